@@ -1,0 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcOmbrano)
+Q_DECLARE_LOGGING_CATEGORY(lcEngine)
