@@ -37,7 +37,8 @@ private slots:
         m_area->show();
         m_services->windows->setFrameArea(m_area.get());
         m_services->windows->define("Form6", WindowRegistry::Placement::FrameChild,
-                                    [this] { return new Form6(*m_services->services); });
+                                    [this] { return new Form6(*m_services->services); },
+                                    WindowRegistry::Border::Fixed);
     }
     void cleanup()
     {

@@ -71,7 +71,6 @@ diaehora::diaehora(Services &services, QWidget *parent) : QWidget(parent), m_ser
 
 void diaehora::load()
 {
-    tryStep([this] { toolwindow::fixedSingleBorder(this, false); });
     day->setText(dateText(m_services.clock.now().date()));
 }
 

@@ -29,7 +29,6 @@ Form4::Form4(Services &services, QWidget *parent) : QWidget(parent), m_services(
     setWindowTitle(QStringLiteral("Tomar Notas"));
     toolwindow::whiteBackground(this);
     resize(twips::size(5865, 5280));
-    toolwindow::fixedSingleBorder(this, true);
 
     Command4 = toolwindow::whiteButton(QStringLiteral("Modo SideBar"), "Command4", twips::rect(3000, 4800, 1335, 375), this);
     Command3 = toolwindow::whiteButton(QStringLiteral("Fechar"), "Command3", twips::rect(4440, 4800, 1335, 375), this);

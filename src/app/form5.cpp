@@ -48,17 +48,6 @@ Form5::Form5(QWidget *parent) : QWidget(parent)
     connect(Image2, &ImageButton::clicked, this, &Form5::hideWindow);
 }
 
-void Form5::load()
-{
-    // A fixed border with a close box only: no minimise, maximise or resize.
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        sub->adjustSize();
-        sub->setFixedSize(sub->size());
-    }
-}
-
 void Form5::addLine(const QString &line)
 {
     List1->addItem(line);

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "designwindow.h"
 
 #include <QWidget>
 
@@ -13,13 +12,11 @@ class QListWidget;
 // The error list: one line per failed tool operation, oldest first. The
 // lines live only as long as the window: hiding keeps them, closing drops
 // them.
-class Form5 : public QWidget, public DesignWindow
+class Form5 : public QWidget
 {
     Q_OBJECT
 public:
     explicit Form5(QWidget *parent = nullptr);
-
-    void load() override;
 
     // Adds a report line at the end of the list.
     void addLine(const QString &line);

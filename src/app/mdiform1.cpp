@@ -2,26 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mdiform1.h"
 
-#include "errorreporter.h"
 #include "failure.h"
-#include "form11.h"
-#include "frmbrowser.h"
-#include "leaving.h"
 #include "notessidebar.h"
-#include "product.h"
+#include "recentaddresses.h"
 #include "services.h"
-#include "settingsstore.h"
-#include "shell.h"
 #include "soucercode.h"
 #include "twips.h"
-#include "webbrowser.h"
 #include "windowregistry.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -29,8 +20,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
-
-#include <algorithm>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -40,49 +30,70 @@ QString plain(const QString &caption)
     return QString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-struct ToolWindow {
-    const char *item;
-    const char *window;
+struct MenuEntry {
+    const char *parent; // null: a menu of the menu bar
+    const char *name;
+    const char *caption; // "-" makes a separator
+    bool isMenu = false;
 };
 
-// The menu items that only show their window.
-constexpr ToolWindow toolWindows[] = {
-    {"about", "Form1"},      {"day", "diaehora"},          {"notes", "Form4"},         {"cookies", "Frmcookies"},
-    {"bloq", "Form8"},       {"encrypt", "Form9"},         {"antivirus", "Form7"},     {"checkupdates", "frmupdate"},
-    {"configfields", "ConfigForms"}, {"optionbrow", "optionhomepage"}, {"player", "Form2"},
-};
-
-const QString favouritesSection = QStringLiteral("Favoritos");
-
-QString historyKey(int n)
-{
-    return QStringLiteral("URLHistory%1").arg(n);
-}
-
-// Only spaces make an address blank; anything else in the box is kept.
-bool isBlank(const QString &address)
-{
-    return std::all_of(address.cbegin(), address.cend(), [](QChar c) { return c == QLatin1Char(' '); });
-}
-
-struct PageCommand {
-    const char *item;
-    int command;
-    int option;
-};
-
-constexpr PageCommand pageCommands[] = {
-    {"open2", olecmd::Open, olecmd::PromptUser},    {"setup", olecmd::PageSetup, olecmd::Default},
-    {"savep", olecmd::Save, olecmd::Default},       {"saveas", olecmd::SaveAs, olecmd::Default},
-    {"print", olecmd::Print, olecmd::Default},      {"props", olecmd::Properties, olecmd::Default},
-    {"cut", olecmd::Cut, olecmd::Default},          {"copy", olecmd::Copy, olecmd::Default},
-    {"colar", olecmd::Paste, olecmd::Default},      {"selectall", olecmd::SelectAll, olecmd::Default},
+// The menu bar, in order. The favourites menu's recent-address items follow
+// its own entries.
+constexpr MenuEntry menuBarEntries[] = {
+    {nullptr, "file", "Ficheiro", true},
+    {"file", "newww", "Nova"},
+    {"file", "open2", "Abrir"},
+    {"file", "seeesad", "-"},
+    {"file", "setup", "Page Setup"},
+    {"file", "savep", "Guardar Página"},
+    {"file", "saveas", "Guardar Página Como..."},
+    {"file", "print", "Imprimir página"},
+    {"file", "source", "Ver código fonte"},
+    {"file", "sep", "-"},
+    {"file", "props", "Propriedades"},
+    {"file", "exit", "Sair"},
+    {nullptr, "edit", "Editar", true},
+    {"edit", "cut", "Cortar"},
+    {"edit", "copy", "Copiar"},
+    {"edit", "colar", "Colar"},
+    {"edit", "anosep", "-"},
+    {"edit", "selectall", "Seleccionar Tudo"},
+    {nullptr, "seeWhat", "Ver", true},
+    {"seeWhat", "seenotes", "Notas"},
+    {"seeWhat", "seetonalisbar", "Barra Tonalis"},
+    {"seeWhat", "navenine", "Navegação a 90%"},
+    {nullptr, "favoritos", "Favoritos", true},
+    {"favoritos", "addd", "Adicionar"},
+    {"favoritos", "seeee", "-"},
+    {nullptr, "tools", "Ferramentas", true},
+    {"tools", "player", "Tonalis"},
+    {"tools", "notes", "Tomar Notas"},
+    {"tools", "cookies", "Eliminar Cookies"},
+    {"tools", "bloq", "Bloquear Pop-Ups"},
+    {"tools", "encrypt", "Guardar Passwords"},
+    {"tools", "links", "Programas de Segurança", true},
+    {"links", "antivirus", "Anti-Virus"},
+    {"links", "hiijackthis", "HiijackThis"},
+    {"links", "adaware", "Ad-Aware 6"},
+    {"links", "spybot", "SpyBot Search & Destroy"},
+    {"tools", "seee", "-"},
+    {"tools", "optionbrow", "Opção de Homepage"},
+    {nullptr, "formulario", "Formulário", true},
+    {"formulario", "fieldprench", "Preencher"},
+    {"formulario", "fgfg", "-"},
+    {"formulario", "configfields", "Configurar"},
+    {nullptr, "help", "Ajuda", true},
+    {"help", "day", "Dia e Hora"},
+    {"help", "sit", "Visitar Site"},
+    {"help", "helpofombrano", "Ajuda do Ombrano"},
+    {"help", "checkupdates", "Verificar Updates"},
+    {"help", "about", "Acerca do Ombrano"},
 };
 
 } // namespace
 
 MDIForm1::MDIForm1(Services &services, QWidget *parent)
-    : QMainWindow(parent), m_services(services), m_area(new QMdiArea(this))
+    : QMainWindow(parent), m_services(services), m_area(new QMdiArea(this)), m_bottomBars(nullptr)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Ombrano Explorer"));
@@ -93,13 +104,12 @@ MDIForm1::MDIForm1(Services &services, QWidget *parent)
     // after it.
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     m_area->viewport()->installEventFilter(this);
-    setCentralWidget(m_area);
+    setCentralWidget(makeCentre());
     resize(twips::size(7755, 5040));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    services.windows.setFrameArea(m_area);
+    services.windows.setFrameArea(m_area, m_bottomBars);
     createMenus();
-    connectMenus();
 
     Picture2 = new NotesSideBar(services, this);
     addDockWidget(Qt::RightDockWidgetArea, Picture2);
@@ -114,110 +124,78 @@ MDIForm1::~MDIForm1()
     disconnect(m_area, nullptr, this, nullptr);
 }
 
-QMenu *MDIForm1::addMenu(QMenu *parent, const char *name, const QString &caption)
+// The child windows' area, with the place for docked bars below it.
+QWidget *MDIForm1::makeCentre()
+{
+    auto *centre = new QWidget(this);
+    auto *column = new QVBoxLayout(centre);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_area, 1);
+    m_bottomBars = new QWidget(centre);
+    m_bottomBars->setObjectName(QStringLiteral("bottomBars"));
+    auto *bars = new QVBoxLayout(m_bottomBars);
+    bars->setContentsMargins(0, 0, 0, 0);
+    bars->setSpacing(0);
+    column->addWidget(m_bottomBars);
+    return centre;
+}
+
+QMenu *MDIForm1::addMenu(QMenu *parent, const QString &name, const QString &caption)
 {
     QMenu *menu = parent ? parent->addMenu(plain(caption)) : menuBar()->addMenu(plain(caption));
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    m_menus.insert(menu->objectName(), menu);
-    m_items.insert(menu->objectName(), menu->menuAction());
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    m_menus.insert(name, menu);
+    m_items.insert(name, menu->menuAction());
     return menu;
 }
 
-QAction *MDIForm1::addItem(QMenu *menu, const char *name, const QString &caption)
+QAction *MDIForm1::addItem(QMenu *menu, const QString &name, const QString &caption)
 {
-    QAction *action = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(plain(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    m_items.insert(action->objectName(), action);
+    if (caption == QLatin1String("-")) {
+        QAction *separator = menu->addSeparator();
+        separator->setObjectName(name);
+        m_items.insert(name, separator);
+        return separator;
+    }
+    QAction *action = menu->addAction(plain(caption));
+    action->setObjectName(name);
+    m_items.insert(name, action);
+    WindowRegistry &windows = m_services.windows;
+    connect(action, &QAction::triggered, this, [&windows, name] { windows.runCommand(name); });
     return action;
 }
 
 void MDIForm1::createMenus()
 {
-    QMenu *file = addMenu(nullptr, "file", QStringLiteral("Ficheiro"));
-    addItem(file, "newww", QStringLiteral("Nova"));
-    addItem(file, "open2", QStringLiteral("Abrir"));
-    addItem(file, "seeesad", QStringLiteral("-"));
-    addItem(file, "setup", QStringLiteral("Page Setup"));
-    addItem(file, "savep", QStringLiteral("Guardar Página"));
-    addItem(file, "saveas", QStringLiteral("Guardar Página Como..."));
-    addItem(file, "print", QStringLiteral("Imprimir página"));
-    addItem(file, "source", QStringLiteral("Ver código fonte"));
-    addItem(file, "sep", QStringLiteral("-"));
-    addItem(file, "props", QStringLiteral("Propriedades"));
-    addItem(file, "exit", QStringLiteral("Sair"));
-
-    QMenu *edit = addMenu(nullptr, "edit", QStringLiteral("Editar"));
-    addItem(edit, "cut", QStringLiteral("Cortar"));
-    addItem(edit, "copy", QStringLiteral("Copiar"));
-    addItem(edit, "colar", QStringLiteral("Colar"));
-    addItem(edit, "anosep", QStringLiteral("-"));
-    addItem(edit, "selectall", QStringLiteral("Seleccionar Tudo"));
-
-    QMenu *see = addMenu(nullptr, "seeWhat", QStringLiteral("Ver"));
-    addItem(see, "seenotes", QStringLiteral("Notas"));
-    addItem(see, "seetonalisbar", QStringLiteral("Barra Tonalis"));
-    addItem(see, "navenine", QStringLiteral("Navegação a 90%"));
-
-    QMenu *favourites = addMenu(nullptr, "favoritos", QStringLiteral("Favoritos"));
-    addItem(favourites, "addd", QStringLiteral("Adicionar"));
-    addItem(favourites, "seeee", QStringLiteral("-"));
-    for (int i = 0; i <= 30; ++i) {
-        const QString caption = i == 0 ? QStringLiteral("URLHistory") : QStringLiteral("URLHistory%1").arg(i);
-        const QByteArray name = QStringLiteral("mnuURLHistory(%1)").arg(i).toLatin1();
-        QAction *history = addItem(favourites, name.constData(), caption);
-        history->setVisible(false);
-        mnuURLHistory.append(history);
+    for (const MenuEntry &entry : menuBarEntries) {
+        QMenu *parent = entry.parent ? m_menus.value(QString::fromLatin1(entry.parent)) : nullptr;
+        const QString name = QString::fromLatin1(entry.name);
+        const QString caption = QString::fromUtf8(entry.caption);
+        if (entry.isMenu)
+            addMenu(parent, name, caption);
+        else
+            addItem(parent, name, caption);
     }
-
-    QMenu *tools = addMenu(nullptr, "tools", QStringLiteral("Ferramentas"));
-    addItem(tools, "player", QStringLiteral("Tonalis"));
-    addItem(tools, "notes", QStringLiteral("Tomar Notas"));
-    addItem(tools, "cookies", QStringLiteral("Eliminar Cookies"));
-    addItem(tools, "bloq", QStringLiteral("Bloquear Pop-Ups"));
-    addItem(tools, "encrypt", QStringLiteral("Guardar Passwords"));
-    QMenu *links = addMenu(tools, "links", QStringLiteral("Programas de Segurança"));
-    addItem(links, "antivirus", QStringLiteral("Anti-Virus"));
-    addItem(links, "hiijackthis", QStringLiteral("HiijackThis"));
-    addItem(links, "adaware", QStringLiteral("Ad-Aware 6"));
-    addItem(links, "spybot", QStringLiteral("SpyBot Search & Destroy"));
-    addItem(tools, "seee", QStringLiteral("-"));
-    addItem(tools, "optionbrow", QStringLiteral("Opção de Homepage"));
-
-    QMenu *form = addMenu(nullptr, "formulario", QStringLiteral("Formulário"));
-    addItem(form, "fieldprench", QStringLiteral("Preencher"));
-    addItem(form, "fgfg", QStringLiteral("-"));
-    addItem(form, "configfields", QStringLiteral("Configurar"));
-
-    QMenu *help = addMenu(nullptr, "help", QStringLiteral("Ajuda"));
-    addItem(help, "day", QStringLiteral("Dia e Hora"));
-    addItem(help, "sit", QStringLiteral("Visitar Site"));
-    addItem(help, "helpofombrano", QStringLiteral("Ajuda do Ombrano"));
-    addItem(help, "checkupdates", QStringLiteral("Verificar Updates"));
-    addItem(help, "about", QStringLiteral("Acerca do Ombrano"));
+    addRecentAddressItems(m_menus.value(QStringLiteral("favoritos")));
     m_ownMenus = menuBar()->actions();
 }
 
-void MDIForm1::onItem(const char *name, const std::function<void()> &action)
+// The items mnuURLHistory(0) to mnuURLHistory(30), hidden until addresses
+// are stored; each opens its address in the default browser window.
+void MDIForm1::addRecentAddressItems(QMenu *favourites)
 {
-    connect(item(QString::fromLatin1(name)), &QAction::triggered, this, [action] { tryStep(action); });
-}
-
-void MDIForm1::connectMenus()
-{
-    onItem("newww", [this] { newBrowserWindow(); });
-    onItem("exit", [this] { leaveProgram(m_services); });
-    onItem("sit", [this] { showWelcomePage(); });
-    onItem("helpofombrano", [this] { openHelp(); });
-    onItem("source", [this] { showPageSource(m_services); });
-    onItem("seenotes", [this] { Picture2->setVisible(Picture2->isHidden()); });
-    onItem("navenine", [this] { browseInSecondaryWindow(); });
-    for (const ToolWindow &tool : toolWindows) {
-        const QString window = QString::fromLatin1(tool.window);
-        onItem(tool.item, [this, window] { m_services.windows.show(window); });
+    for (int i = 0; i <= 30; ++i) {
+        const QString caption = i == 0 ? QStringLiteral("URLHistory") : QStringLiteral("URLHistory%1").arg(i);
+        QAction *history = favourites->addAction(caption);
+        history->setObjectName(QStringLiteral("mnuURLHistory(%1)").arg(i));
+        history->setVisible(false);
+        m_items.insert(history->objectName(), history);
+        mnuURLHistory.append(history);
+        connect(history, &QAction::triggered, this,
+                [this, history] { openRecentAddress(m_services, history->data().toString()); });
     }
-    connectFavourites();
-    connectPageCommands();
 }
 
 void MDIForm1::load()
@@ -229,128 +207,25 @@ void MDIForm1::load()
     showMaximized();
 }
 
-void MDIForm1::newBrowserWindow()
+void MDIForm1::toggleNotes()
 {
-    m_services.windows.createInstance(QStringLiteral("frmBrowser"));
-}
-
-// Moves browsing into the secondary window on the default browser window's
-// address and hides the frame; the secondary window brings it back.
-void MDIForm1::browseInSecondaryWindow()
-{
-    auto *browser = m_services.windows.get<frmBrowser>(QStringLiteral("frmBrowser"));
-    auto *secondary = m_services.windows.get<Form11>(QStringLiteral("Form11"));
-    if (!browser || !secondary)
-        return;
-    secondary->Text1->setText(browser->cboAddress->currentText());
-    // The control refuses an empty address; the window opens all the same.
-    tryStep([secondary] { secondary->go(); });
-    m_services.windows.show(QStringLiteral("Form11"));
-    hide();
-}
-
-void MDIForm1::showWelcomePage()
-{
-    auto *browser = m_services.windows.get<frmBrowser>(QStringLiteral("frmBrowser"));
-    if (browser)
-        browser->brwWebBrowser->Navigate(m_services.sysFile(product::welcomePage()));
-}
-
-void MDIForm1::openHelp()
-{
-    m_services.shell.open(m_services.sysFile(QStringLiteral("Ajuda do Ombrano.chm")));
-}
-
-// The default browser window, created if it was closed.
-frmBrowser *MDIForm1::defaultBrowser()
-{
-    auto *browser = m_services.windows.get<frmBrowser>(QStringLiteral("frmBrowser"));
-    if (!browser)
-        throw Failure(QStringLiteral("A janela de navegação não está disponível"));
-    return browser;
+    Picture2->setVisible(Picture2->isHidden());
 }
 
 void MDIForm1::WriteRecentURLs(const QString &address)
 {
-    if (isBlank(address))
-        return;
-    SettingsStore &store = m_services.settings;
-    const QString application = product::title();
-    // A gap (an empty key) is not closed up: the key after it keeps its value.
-    for (int n = 9; n >= 1; --n) {
-        const QString older = store.read(application, favouritesSection, historyKey(n));
-        if (!older.isEmpty())
-            store.write(application, favouritesSection, historyKey(n + 1), older);
-    }
-    store.write(application, favouritesSection, historyKey(1), address);
+    storeRecentAddress(m_services.settings, address);
 }
 
 void MDIForm1::LoadRecentURLs()
 {
-    const SettingsStore &store = m_services.settings;
-    if (store.read(product::title(), favouritesSection, historyKey(1)).isEmpty())
-        return;
-    // The store's own order (first creation) decides the menu's order, not
-    // the number in the key.
-    const QList<SettingsStore::Entry> entries = store.list(product::title(), favouritesSection);
-    for (qsizetype i = 0; i < entries.size() && i < mnuURLHistory.size(); ++i) {
+    const QStringList addresses = storedRecentAddresses(m_services.settings);
+    for (qsizetype i = 0; i < addresses.size() && i < mnuURLHistory.size(); ++i) {
         QAction *history = mnuURLHistory.at(i);
-        history->setText(plain(entries.at(i).second));
-        history->setData(entries.at(i).second);
+        history->setText(plain(addresses.at(i)));
+        history->setData(addresses.at(i));
         history->setVisible(true);
     }
-}
-
-void MDIForm1::connectFavourites()
-{
-    onItem("addd", [this] { addCurrentAddress(); });
-    for (qsizetype i = 0; i < mnuURLHistory.size(); ++i)
-        connect(mnuURLHistory.at(i), &QAction::triggered, this, [this, i] { openRecentAddress(int(i)); });
-}
-
-void MDIForm1::addCurrentAddress()
-{
-    reportFailure(m_services.errors, [this] {
-        WriteRecentURLs(defaultBrowser()->cboAddress->currentText());
-        LoadRecentURLs();
-    });
-}
-
-void MDIForm1::openRecentAddress(int index)
-{
-    const QString address = mnuURLHistory.at(index)->data().toString();
-    reportFailure(m_services.errors, [this, &address] {
-        frmBrowser *browser = defaultBrowser();
-        browser->cboAddress->setEditText(address);
-        browser->brwWebBrowser->Navigate(browser->cboAddress->currentText());
-        browser->cboAddress->setFocus(Qt::OtherFocusReason);
-    });
-}
-
-void MDIForm1::connectPageCommands()
-{
-    for (const PageCommand &page : pageCommands) {
-        const int command = page.command;
-        const int option = page.option;
-        onItem(page.item, [this, command, option] { pageCommand(command, option); });
-    }
-}
-
-// The control carries out the command with its own dialogs; nothing is
-// reported, and the command is sent even when the focus could not be given.
-void MDIForm1::pageCommand(int command, int option)
-{
-    WebBrowser *control = nullptr;
-    const auto theControl = [&control] {
-        if (!control)
-            throw Failure(QStringLiteral("A janela de navegação não está disponível"));
-        return control;
-    };
-    resumeNext({
-        [&] { control = defaultBrowser()->brwWebBrowser; },
-        [&] { theControl()->SetFocus(); },
-        [&] { theControl()->ExecWB(command, option); },
-    });
 }
 
 // A child window with menus of its own (the source viewer) shows them in the
@@ -378,8 +253,9 @@ void MDIForm1::showActiveChildMenus()
 bool MDIForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_area->viewport()) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            tryStep([this] { newBrowserWindow(); });
+        if (event->type() == QEvent::MouseButtonDblClick
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            m_services.windows.runCommand(QStringLiteral("newww"));
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease

@@ -11,12 +11,12 @@
 class QAction;
 class QMdiArea;
 class QMenu;
-class frmBrowser;
 class NotesSideBar;
 struct Services;
 
 // The main frame: holds the browser windows and most tool windows, and
-// carries the menu bar through which every tool is reached.
+// carries the menu bar through which every tool is reached. Each item runs
+// the command that its subsystem registered under the item's name.
 class MDIForm1 : public QMainWindow, public DesignWindow
 {
     Q_OBJECT
@@ -30,6 +30,8 @@ public:
     // A menu item or a menu of the menu bar, by its name.
     QAction *item(const QString &name) const { return m_items.value(name); }
     QMenu *menuNamed(const QString &name) const { return m_menus.value(name); }
+    // The place along the bottom of the frame where docked bars go.
+    QWidget *bottomBars() const { return m_bottomBars; }
 
     // The recent-address items mnuURLHistory(0) to mnuURLHistory(30).
     QList<QAction *> mnuURLHistory;
@@ -43,31 +45,24 @@ public:
     void LoadRecentURLs();
     // The notes side bar along the right edge, hidden at start.
     NotesSideBar *Picture2;
+    // Shows or hides the notes side bar ("Notas").
+    void toggleNotes();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QWidget *makeCentre();
     void createMenus();
-    void connectMenus();
-    QMenu *addMenu(QMenu *parent, const char *name, const QString &caption);
-    QAction *addItem(QMenu *menu, const char *name, const QString &caption);
-    void onItem(const char *name, const std::function<void()> &action);
-    void newBrowserWindow();
-    void showWelcomePage();
-    void browseInSecondaryWindow();
-    void openHelp();
-    frmBrowser *defaultBrowser();
-    void connectFavourites();
-    void addCurrentAddress();
-    void openRecentAddress(int index);
-    void connectPageCommands();
-    void pageCommand(int command, int option);
+    QMenu *addMenu(QMenu *parent, const QString &name, const QString &caption);
+    QAction *addItem(QMenu *menu, const QString &name, const QString &caption);
+    void addRecentAddressItems(QMenu *favourites);
     void showActiveChildMenus();
 
     Services &m_services;
     QMdiArea *m_area;
+    QWidget *m_bottomBars;
     QHash<QString, QAction *> m_items;
     QHash<QString, QMenu *> m_menus;
     QList<QAction *> m_ownMenus;

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "meneu.h"
 
-#include "homepage.h"
-#include "leaving.h"
 #include "services.h"
 #include "twips.h"
 #include "windowregistry.h"
@@ -13,10 +11,13 @@
 
 namespace {
 
-QAction *item(QMenu *menu, const char *name, const QString &caption)
+// Each item runs the command registered under its name.
+QAction *item(QMenu *menu, const char *name, const QString &caption, WindowRegistry &windows)
 {
     QAction *action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
+    const QString command = QString::fromLatin1(name);
+    action->setObjectName(command);
+    QObject::connect(action, &QAction::triggered, menu, [&windows, command] { windows.runCommand(command); });
     return action;
 }
 
@@ -31,20 +32,13 @@ Meneu::Meneu(Services &services, QWidget *parent) : QWidget(parent)
 
     menu = new QMenu(QStringLiteral("Menu"), this);
     menu->setObjectName(QStringLiteral("menu"));
-    new_page = item(menu, "new_page", QStringLiteral("Nova página"));
-    about = item(menu, "about", QStringLiteral("Acerca Ombrano"));
-    exit = item(menu, "exit", QStringLiteral("Fechar o Ombrano"));
+    WindowRegistry &windows = services.windows;
+    new_page = item(menu, "new_page", QStringLiteral("Nova página"), windows);
+    about = item(menu, "about", QStringLiteral("Acerca Ombrano"), windows);
+    exit = item(menu, "exit", QStringLiteral("Fechar o Ombrano"), windows);
 
     menu2 = new QMenu(QStringLiteral("Menu2"), this);
     menu2->setObjectName(QStringLiteral("menu2"));
-    iehome = item(menu2, "iehome", QStringLiteral("Homepage do IE"));
-    ombranohomepage = item(menu2, "ombranohomepage", QStringLiteral("Homepage do Ombrano"));
-
-    WindowRegistry &windows = services.windows;
-    connect(new_page, &QAction::triggered, this,
-            [&windows] { windows.createInstance(QStringLiteral("frmBrowser")); });
-    connect(about, &QAction::triggered, this, [&windows] { windows.show(QStringLiteral("Form1")); });
-    connect(exit, &QAction::triggered, this, [&services] { leaveProgram(services); });
-    connect(iehome, &QAction::triggered, this, [&services] { homepage::openControlsHome(services); });
-    connect(ombranohomepage, &QAction::triggered, this, [&services] { homepage::openStoredHome(services); });
+    iehome = item(menu2, "iehome", QStringLiteral("Homepage do IE"), windows);
+    ombranohomepage = item(menu2, "ombranohomepage", QStringLiteral("Homepage do Ombrano"), windows);
 }

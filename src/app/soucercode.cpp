@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soucercode.h"
 
+#include "defaultbrowser.h"
 #include "errorreporter.h"
 #include "failure.h"
 #include "frmbrowser.h"
@@ -133,7 +134,6 @@ QList<QMenu *> soucercode::menus() const
 
 void soucercode::load()
 {
-    tryStep([this] { toolwindow::fixedSingleBorder(this, true); });
     Text2->setText(m_services.programFolder + QStringLiteral("/CodigoFonte.txt"));
 }
 
@@ -179,9 +179,7 @@ void soucercode::mouseMoveEvent(QMouseEvent *event)
 void showPageSource(Services &services)
 {
     reportFailure(services.errors, [&services] {
-        auto *browser = services.windows.get<frmBrowser>(QStringLiteral("frmBrowser"));
-        if (!browser)
-            throw Failure(QStringLiteral("Não há janela de navegação"));
+        frmBrowser *browser = &defaultBrowser(services.windows);
         // The page is read before the viewer is made, so that a page without
         // a document leaves no hidden viewer behind.
         // Reading waits for the page, and a window closed meanwhile is gone

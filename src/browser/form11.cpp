@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form11.h"
 
+#include "defaultbrowser.h"
 #include "failure.h"
 #include "frmbrowser.h"
 #include "imagebutton.h"
@@ -117,9 +118,7 @@ void Form11::returnToFrame()
     frmBrowser *browser = nullptr;
     resumeNext({
         [&] {
-            browser = m_services.windows.get<frmBrowser>(QStringLiteral("frmBrowser"));
-            if (!browser)
-                throw Failure(QStringLiteral("Não há janela de navegação"));
+            browser = &defaultBrowser(m_services.windows);
             browser->cboAddress->setEditText(Text1->text());
         },
         [&] {

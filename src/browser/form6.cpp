@@ -3,9 +3,9 @@
 #include "form6.h"
 
 #include "connection.h"
-#include "designcontrols.h"
 #include "imagebutton.h"
 #include "services.h"
+#include "toolwindow.h"
 #include "twips.h"
 #include "windowregistry.h"
 
@@ -17,7 +17,8 @@ Form6::Form6(Services &services, QWidget *parent) : QWidget(parent), m_services(
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Verificar Internet"));
-    fixBorder(this, twips::size(4695, 2010));
+    toolwindow::whiteBackground(this);
+    resize(twips::size(4695, 2010));
 
     Text3 = new QLineEdit(this);
     Text3->setObjectName(QStringLiteral("Text3"));
@@ -52,7 +53,6 @@ Form6::Form6(Services &services, QWidget *parent) : QWidget(parent), m_services(
 
 void Form6::load()
 {
-    fixBorder(this, twips::size(4695, 2010));
     showConnected();
 }
 
@@ -99,6 +99,6 @@ void Form6::hideWindow()
 void Form6::go()
 {
     hideWindow();
-    setTextIfChanged(Text3, IsConnected() ? QStringLiteral("Conectado") : QStringLiteral("Não há conecção!"));
+    toolwindow::setTextIfChanged(Text3, IsConnected() ? QStringLiteral("Conectado") : QStringLiteral("Não há conecção!"));
     hideWindow();
 }

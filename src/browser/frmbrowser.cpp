@@ -4,7 +4,6 @@
 
 #include "beat.h"
 #include "failure.h"
-#include "designcontrols.h"
 #include "form6.h"
 #include "homepage.h"
 #include "imagebutton.h"
@@ -276,7 +275,11 @@ bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
     if ((watched == cboAddress || watched == cboAddress->lineEdit()) && isEnterKey(event)) {
         tryStep([this] { addressClick(); });
         ProgressBar1->setValue(0);
-    } else if (watched == Txtgoogle && isEnterKey(event)) {
+        // Taken here: the line edit passes a Return on to the box, whose
+        // filter would navigate a second time.
+        return true;
+    }
+    if (watched == Txtgoogle && isEnterKey(event)) {
         tryStep([this] { brwWebBrowser->Navigate(quickSearchAddress(Txtgoogle->text())); });
     }
     return QWidget::eventFilter(watched, event);
@@ -350,7 +353,7 @@ void frmBrowser::onLoadingCaption()
 
 void frmBrowser::onStatusText(const QString &text)
 {
-    setTextIfChanged(statusPanels.at(0), text);
+    toolwindow::setTextIfChanged(statusPanels.at(0), text);
 }
 
 void frmBrowser::onConnectionPoll()
@@ -366,15 +369,15 @@ void frmBrowser::onConnectionPoll()
         [&] {
             if (!check)
                 throw Failure(QStringLiteral("Form6 não existe"));
-            setTextIfChanged(statusPanels.at(2), check->Text3->text());
+            toolwindow::setTextIfChanged(statusPanels.at(2), check->Text3->text());
         },
     });
 }
 
 void frmBrowser::onProgressChange(int progress, int maximum)
 {
-    setTextIfChanged(txtmax, QString::number(maximum));
-    setTextIfChanged(txtval, QString::number(progress));
+    toolwindow::setTextIfChanged(txtmax, QString::number(maximum));
+    toolwindow::setTextIfChanged(txtval, QString::number(progress));
     // The bar refuses a maximum of 0 and values outside its range and then
     // keeps its previous setting.
     const float newMaximum = txtmax->text().toFloat();

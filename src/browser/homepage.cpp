@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "homepage.h"
 
+#include "defaultbrowser.h"
 #include "failure.h"
 #include "frmbrowser.h"
 #include "services.h"
@@ -17,14 +18,6 @@ namespace {
 const QString application = QStringLiteral("Zevadori Reduzud");
 const QString section = QStringLiteral("HomePage0");
 const QString key = QStringLiteral("Home Page");
-
-frmBrowser &defaultBrowser(Services &services)
-{
-    auto *browser = services.windows.get<frmBrowser>(QStringLiteral("frmBrowser"));
-    if (!browser)
-        throw Failure(QStringLiteral("Não há janela de navegação"));
-    return *browser;
-}
 
 } // namespace
 
@@ -43,8 +36,8 @@ void store(SettingsStore &settings, const QString &address)
 void openControlsHome(Services &services)
 {
     resumeNext({
-        [&] { defaultBrowser(services).timTimer->start(); },
-        [&] { defaultBrowser(services).brwWebBrowser->GoHome(); },
+        [&] { defaultBrowser(services.windows).timTimer->start(); },
+        [&] { defaultBrowser(services.windows).brwWebBrowser->GoHome(); },
     });
 }
 
@@ -53,13 +46,13 @@ void openStoredHome(Services &services)
     QString home;
     resumeNext({
         [&] { home = stored(services.settings); },
-        [&] { defaultBrowser(services).cboAddress->setEditText(home); },
+        [&] { defaultBrowser(services.windows).cboAddress->setEditText(home); },
         [&] {
-            QComboBox *box = defaultBrowser(services).cboAddress;
+            QComboBox *box = defaultBrowser(services.windows).cboAddress;
             box->addItem(box->currentText());
         },
-        [&] { defaultBrowser(services).timTimer->start(); },
-        [&] { defaultBrowser(services).los(); },
+        [&] { defaultBrowser(services.windows).timTimer->start(); },
+        [&] { defaultBrowser(services.windows).los(); },
     });
 }
 

@@ -4,7 +4,6 @@
 
 #include "errorreporter.h"
 #include "failure.h"
-#include "designcontrols.h"
 #include "homepage.h"
 #include "services.h"
 #include "toolwindow.h"
@@ -20,7 +19,8 @@ optionhomepage::optionhomepage(Services &services, QWidget *parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("optionhomepage"));
     setWindowTitle(QStringLiteral("Opção de Homepage"));
-    fixBorder(this, twips::size(4725, 2685));
+    toolwindow::whiteBackground(this);
+    resize(twips::size(4725, 2685));
     // The design's places were made for an 8-point font; the texts fit them
     // only in one of that size.
     QFont small = font();
@@ -58,7 +58,6 @@ optionhomepage::optionhomepage(Services &services, QWidget *parent) : QWidget(pa
 
 void optionhomepage::load()
 {
-    fixBorder(this, twips::size(4725, 2685));
     tryStep([this] { Text1->setText(homepage::stored(m_services.settings)); });
 }
 

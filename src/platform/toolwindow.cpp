@@ -32,6 +32,7 @@ void fixedSingleBorder(QWidget *window, bool minimiseButton)
         sub->setWindowFlags(Qt::SubWindow | buttons);
         // The frame around the window follows the window's own fixed size.
         sub->adjustSize();
+        sub->setFixedSize(sub->size());
         if (shown)
             sub->show();
         return;

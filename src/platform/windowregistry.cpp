@@ -3,8 +3,11 @@
 #include "windowregistry.h"
 
 #include "designwindow.h"
+#include "failure.h"
 #include "logging.h"
+#include "toolwindow.h"
 
+#include <QBoxLayout>
 #include <QCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,9 +23,9 @@ WindowRegistry::~WindowRegistry()
         delete window.data();
 }
 
-void WindowRegistry::define(const QString &name, Placement placement, Factory factory)
+void WindowRegistry::define(const QString &name, Placement placement, Factory factory, Border border)
 {
-    m_definitions.insert(name, {placement, std::move(factory)});
+    m_definitions.insert(name, {placement, std::move(factory), border});
 }
 
 bool WindowRegistry::isDefined(const QString &name) const
@@ -30,9 +33,42 @@ bool WindowRegistry::isDefined(const QString &name) const
     return m_definitions.contains(name);
 }
 
-void WindowRegistry::setFrameArea(QMdiArea *area)
+QStringList WindowRegistry::windowNames() const
+{
+    return m_definitions.keys();
+}
+
+void WindowRegistry::defineCommand(const QString &item, Command command)
+{
+    m_commands.insert(item, std::move(command));
+}
+
+bool WindowRegistry::hasCommand(const QString &item) const
+{
+    return m_commands.contains(item);
+}
+
+QStringList WindowRegistry::commandNames() const
+{
+    return m_commands.keys();
+}
+
+void WindowRegistry::runCommand(const QString &item)
+{
+    const auto command = m_commands.constFind(item);
+    if (command == m_commands.cend()) {
+        qCWarning(lcOmbrano) << "no command is defined for the item" << item;
+        return;
+    }
+    // A copy: the command may close the window whose item ran it.
+    const Command step = *command;
+    tryStep(step);
+}
+
+void WindowRegistry::setFrameArea(QMdiArea *area, QWidget *bottom)
 {
     m_frameArea = area;
+    m_frameBottom = bottom;
 }
 
 QWidget *WindowRegistry::find(const QString &name) const
@@ -73,7 +109,7 @@ QWidget *WindowRegistry::create(const QString &name, bool asDefault)
     QWidget *window = definition->factory();
     if (!window)
         return nullptr;
-    place(window, definition->placement);
+    place(window, *definition);
     // Known before its Load runs, so that the Load (or anything it calls)
     // finds this window instead of making another.
     if (asDefault)
@@ -84,17 +120,24 @@ QWidget *WindowRegistry::create(const QString &name, bool asDefault)
     return window;
 }
 
-void WindowRegistry::place(QWidget *window, Placement placement)
+void WindowRegistry::place(QWidget *window, const Definition &definition)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (placement == Placement::FrameChild && m_frameArea) {
+    if (definition.placement == Placement::FrameBottom && m_frameBottom) {
+        if (auto *bars = qobject_cast<QBoxLayout *>(m_frameBottom->layout())) {
+            bars->addWidget(window);
+            return;
+        }
+    }
+    if (definition.placement == Placement::FrameChild && m_frameArea) {
         QMdiSubWindow *sub = m_frameArea->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
-        return;
-    }
-    if (!window->parent())
+    } else if (!window->parent()) {
         m_unparented.append(window);
+    }
+    if (definition.border != Border::Sizable)
+        toolwindow::fixedSingleBorder(window, definition.border == Border::FixedWithMinimise);
 }
 
 void WindowRegistry::bringToFront(QWidget *window)

@@ -3,14 +3,16 @@
 #pragma once
 
 #include <QHash>
+#include <QMdiArea>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 
-#include <QMdiArea>
+class QBoxLayout;
 class QMenu;
 
 // Gives every window its life. A window name stands for its default
@@ -20,22 +22,42 @@ class QMenu;
 // instances (browser windows) get further ones from createInstance.
 //
 // Windows of different subsystems reach each other only through here, by
-// name, so that no subsystem depends on another's classes.
+// name, so that no subsystem depends on another's classes. The same goes for
+// menu commands: each subsystem registers the items it carries out under
+// the item's name, and the menus run them by that name.
 class WindowRegistry : public QObject
 {
     Q_OBJECT
 public:
-    enum class Placement { FrameChild, TopLevel, Hidden };
+    // FrameBottom: a bar docked along the bottom of the frame, below its
+    // child windows, for the frame's whole life.
+    enum class Placement { FrameChild, TopLevel, Hidden, FrameBottom };
+    // Fixed: the window keeps the size it was made with and its title bar has
+    // only a close box; FixedWithMinimise adds a minimise box.
+    enum class Border { Sizable, Fixed, FixedWithMinimise };
     using Factory = std::function<QWidget *()>;
+    using Command = std::function<void()>;
 
     explicit WindowRegistry(QObject *parent = nullptr);
     ~WindowRegistry() override;
 
-    void define(const QString &name, Placement placement, Factory factory);
+    void define(const QString &name, Placement placement, Factory factory, Border border = Border::Sizable);
     bool isDefined(const QString &name) const;
+    QStringList windowNames() const;
 
-    // The child windows go into this area; the frame sets it when it is made.
-    void setFrameArea(QMdiArea *area);
+    // What a menu item does, registered under the item's name. Items of
+    // different menus with the same name do the same thing.
+    void defineCommand(const QString &item, Command command);
+    bool hasCommand(const QString &item) const;
+    QStringList commandNames() const;
+    // Runs the item's command; a failure that reaches here is swallowed and
+    // logged, as for any handler the window system calls. An item without a
+    // command does nothing and is logged.
+    void runCommand(const QString &item);
+
+    // The child windows go into this area, the frame's bottom bars into the
+    // box layout of that widget; the frame sets both when it is made.
+    void setFrameArea(QMdiArea *area, QWidget *bottom = nullptr);
     QMdiArea *frameArea() const { return m_frameArea; }
 
     // The default instance, created (and loaded) if needed, but not shown.
@@ -69,12 +91,16 @@ private:
     struct Definition {
         Placement placement;
         Factory factory;
+        Border border;
     };
 
     QWidget *create(const QString &name, bool asDefault);
-    void place(QWidget *window, Placement placement);
+    void place(QWidget *window, const Definition &definition);
 
     QHash<QString, Definition> m_definitions;
+    QHash<QString, Command> m_commands;
+    // The widget whose box layout holds the frame's bottom bars.
+    QPointer<QWidget> m_frameBottom;
     QHash<QString, QPointer<QWidget>> m_defaults;
     QList<QPointer<QWidget>> m_unparented;
     QPointer<QMdiArea> m_frameArea;

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "defaultbrowser.h"
+#include "form11.h"
+#include "form6.h"
+#include "frmbrowser.h"
+#include "homepage.h"
+#include "optionhomepage.h"
+#include "services.h"
+#include "windowregistry.h"
+
+void defineBrowserWindows(Services &services)
+{
+    using Placement = WindowRegistry::Placement;
+    using Border = WindowRegistry::Border;
+    WindowRegistry &windows = services.windows;
+    windows.define(QStringLiteral("frmBrowser"), Placement::FrameChild,
+                   [&services] { return new frmBrowser(services); });
+    windows.define(QStringLiteral("Form6"), Placement::FrameChild, [&services] { return new Form6(services); },
+                   Border::Fixed);
+    windows.define(QStringLiteral("Form11"), Placement::TopLevel, [&services] { return new Form11(services); });
+    windows.define(QStringLiteral("optionhomepage"), Placement::FrameChild,
+                   [&services] { return new optionhomepage(services); }, Border::Fixed);
+
+    const auto newBrowserWindow = [&windows] { windows.createInstance(QStringLiteral("frmBrowser")); };
+    windows.defineCommand(QStringLiteral("newww"), newBrowserWindow);
+    windows.defineCommand(QStringLiteral("new_page"), newBrowserWindow);
+    windows.defineCommand(QStringLiteral("navenine"), [&services] { browseInSecondaryWindow(services); });
+    windows.defineCommand(QStringLiteral("optionbrow"), [&windows] { windows.show(QStringLiteral("optionhomepage")); });
+    windows.defineCommand(QStringLiteral("iehome"), [&services] { homepage::openControlsHome(services); });
+    windows.defineCommand(QStringLiteral("ombranohomepage"), [&services] { homepage::openStoredHome(services); });
+}

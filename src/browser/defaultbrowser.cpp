@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "defaultbrowser.h"
+
+#include "failure.h"
+#include "form11.h"
+#include "frmbrowser.h"
+#include "services.h"
+#include "windowregistry.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+const QString browserWindow = QStringLiteral("frmBrowser");
+}
+
+frmBrowser &defaultBrowser(WindowRegistry &windows)
+{
+    auto *browser = windows.get<frmBrowser>(browserWindow);
+    if (!browser)
+        throw Failure(QStringLiteral("A janela de navegação não está disponível"));
+    return *browser;
+}
+
+frmBrowser *existingDefaultBrowser(const WindowRegistry &windows)
+{
+    return qobject_cast<frmBrowser *>(windows.find(browserWindow));
+}
+
+void browseInSecondaryWindow(Services &services)
+{
+    frmBrowser &browser = defaultBrowser(services.windows);
+    auto *secondary = services.windows.get<Form11>(QStringLiteral("Form11"));
+    if (!secondary)
+        throw Failure(QStringLiteral("A janela de navegação secundária não está disponível"));
+    secondary->Text1->setText(browser.cboAddress->currentText());
+    // The control refuses an empty address; the window opens all the same.
+    tryStep([secondary] { secondary->go(); });
+    services.windows.show(QStringLiteral("Form11"));
+    if (QWidget *frame = services.windows.find(QStringLiteral("MDIForm1")))
+        frame->hide();
+}
