@@ -20,9 +20,21 @@ ProgramServices::ProgramServices(const Places &places)
       m_windows(std::make_unique<WindowRegistry>()),
       m_errors(std::make_unique<ErrorListReporter>(*m_windows))
 {
-    m_services = std::make_unique<Services>(Services{m_settings, m_messages, m_shell, m_dialogs, *m_browsers,
-                                                     m_openBrowsers, m_program, *m_windows, *m_errors, m_clock,
-                                                     m_connection, m_beat, places.programFolder});
+    m_services = std::make_unique<Services>(Services{
+        .settings = m_settings,
+        .messages = m_messages,
+        .shell = m_shell,
+        .dialogs = m_dialogs,
+        .browsers = *m_browsers,
+        .openBrowsers = m_openBrowsers,
+        .program = m_program,
+        .windows = *m_windows,
+        .errors = *m_errors,
+        .clock = m_clock,
+        .connection = m_connection,
+        .beat = m_beat,
+        .programFolder = places.programFolder,
+    });
 }
 
 ProgramServices::~ProgramServices()

@@ -31,9 +31,21 @@ TestServices::~TestServices()
 void TestServices::reopenSettings()
 {
     settings = std::make_unique<SqliteSettingsStore>(settingsPath());
-    services = std::make_unique<Services>(Services{*settings, messages, shell, dialogs, *browsers, openBrowsers,
-                                                   program, *windows, errors, clock, connection, beat,
-                                                   programFolder()});
+    services = std::make_unique<Services>(Services{
+        .settings = *settings,
+        .messages = messages,
+        .shell = shell,
+        .dialogs = dialogs,
+        .browsers = *browsers,
+        .openBrowsers = openBrowsers,
+        .program = program,
+        .windows = *windows,
+        .errors = errors,
+        .clock = clock,
+        .connection = connection,
+        .beat = beat,
+        .programFolder = programFolder(),
+    });
 }
 
 void fireTimer(QTimer *timer)
