@@ -154,6 +154,24 @@ private slots:
         QCOMPARE(browserWindows(), 5);
         QCOMPARE(defaultBrowser(), first);
         QCOMPARE(control(first)->navigations(), QStringList({"http://casa.pt/"}));
+        // Each further window opens at its design size with its page in
+        // view, above the maximised first one.
+        for (QMdiSubWindow *sub : m_frame->clientArea()->subWindowList()) {
+            auto *browser = qobject_cast<frmBrowser *>(sub->widget());
+            if (browser == first)
+                continue;
+            QVERIFY(!sub->isMaximized());
+            QCOMPARE(browser->size(), QSize(668, 342));
+            QVERIFY(browser->brwWebBrowser->isVisible());
+            QVERIFY(browser->brwWebBrowser->height() > 100);
+        }
+    }
+
+    void onlyALeftDoubleClickOpensABrowserWindow()
+    {
+        QTest::mouseDClick(m_frame->clientArea()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseDClick(m_frame->clientArea()->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+        QCOMPARE(browserWindows(), 1);
     }
 
     void leavingWhileIdleEndsAtOnce_data()

@@ -130,9 +130,16 @@ void WindowRegistry::place(QWidget *window, const Definition &definition)
         }
     }
     if (definition.placement == Placement::FrameChild && m_frameArea) {
+        const QSize designed = window->size();
+        const bool sized = window->testAttribute(Qt::WA_Resized);
         QMdiSubWindow *sub = m_frameArea->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
+        // The area sizes a child window by its contents' size hint, which a
+        // window placing its controls by hand does not have: without this
+        // it opens as a bare title bar.
+        if (sized)
+            sub->resize(designed.grownBy(sub->contentsMargins()));
     } else if (!window->parent()) {
         m_unparented.append(window);
     }
