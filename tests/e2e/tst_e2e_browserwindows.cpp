@@ -20,9 +20,11 @@ namespace {
 constexpr int patience = 20000;
 
 const QByteArray pageA = "<html><head><title>Pagina A</title></head><body><p>Ola A</p></body></html>";
-// The page arrives at once; its picture keeps the load going for a while.
+// The page and three pictures arrive at once, so the engine reports part of
+// the load done; the last picture keeps the load going for a while.
 const QByteArray slowPage = "<html><head><title>Pagina Lenta</title></head>"
-                            "<body><p>Devagar</p><img src=\"/slow.png\"></body></html>";
+                            "<body><p>Devagar</p><img src=\"/fast.png?1\"><img src=\"/fast.png?2\">"
+                            "<img src=\"/fast.png?3\"><img src=\"/slow.png\"></body></html>";
 
 } // namespace
 
@@ -35,6 +37,7 @@ private slots:
         m_server.http.route("/a.html", [] { return QHttpServerResponse("text/html", pageA); });
         m_server.http.route("/slow.html", [] { return QHttpServerResponse("text/html", slowPage); });
         // Answered from a pool thread, so the server goes on serving.
+        m_server.http.route("/fast.png", [] { return QHttpServerResponse("image/png", QByteArray(4096, 'x')); });
         m_server.http.route("/slow.png", [] {
             return QtConcurrent::run([] {
                 QThread::msleep(2500);
