@@ -161,6 +161,7 @@ private slots:
             if (browser == first)
                 continue;
             QVERIFY(!sub->isMaximized());
+            QVERIFY(m_frame->clientArea()->viewport()->rect().contains(sub->geometry()));
             QCOMPARE(browser->size(), QSize(668, 342));
             QVERIFY(browser->brwWebBrowser->isVisible());
             QVERIFY(browser->brwWebBrowser->height() > 100);
