@@ -10,6 +10,6 @@ int main(int argc, char **argv)
     prepareWebEngineEnvironment();
     Application app(argc, argv);
     ProgramServices real(ProgramServices::userPlaces());
-    startOmbrano(real.services());
+    startOmbrano(real.services(), real.notices());
     return app.exec();
 }

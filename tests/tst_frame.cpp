@@ -169,6 +169,18 @@ private slots:
         }
     }
 
+    void startUpNoticesGoToTheErrorList()
+    {
+        TestServices other;
+        MDIForm1 *frame = startOmbrano(*other.services, {"O registo de definições estava danificado"});
+        QVERIFY(other.errors.lines.isEmpty());
+        auto *browser = frame->findChild<frmBrowser *>();
+        emit browser->brwWebBrowser->DownloadComplete();
+        emit browser->brwWebBrowser->DownloadComplete();
+        QCOMPARE(other.errors.lines, QStringList({"O registo de definições estava danificado"}));
+        QVERIFY(m_services->errors.lines.isEmpty());
+    }
+
     void onlyALeftDoubleClickOpensABrowserWindow()
     {
         QTest::mouseDClick(m_frame->clientArea()->viewport(), Qt::RightButton, {}, QPoint(5, 5));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringList>
+
 class MDIForm1;
 struct Services;
 
@@ -9,5 +11,6 @@ struct Services;
 void defineWindows(Services &services);
 
 // Start-up: defines the windows and loads the frame, which shows the default
-// browser window on the home page.
-MDIForm1 *startOmbrano(Services &services);
+// browser window on the home page. Notices about the services' state go to
+// the error list.
+MDIForm1 *startOmbrano(Services &services, const QStringList &notices = {});
