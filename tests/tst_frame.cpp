@@ -6,6 +6,7 @@
 #include "meneu.h"
 #include "ombrano.h"
 
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -172,13 +173,33 @@ private slots:
     void startUpNoticesGoToTheErrorList()
     {
         TestServices other;
-        MDIForm1 *frame = startOmbrano(*other.services, {"O registo de definições estava danificado"});
+        MDIForm1 *frame = startOmbrano(*other.services, {.notices = {"O registo de definições estava danificado"}});
         QVERIFY(other.errors.lines.isEmpty());
         auto *browser = frame->findChild<frmBrowser *>();
         emit browser->brwWebBrowser->DownloadComplete();
         emit browser->brwWebBrowser->DownloadComplete();
         QCOMPARE(other.errors.lines, QStringList({"O registo de definições estava danificado"}));
         QVERIFY(m_services->errors.lines.isEmpty());
+    }
+
+    void anAddressFromTheCommandLineOpensInTheDefaultBrowserWindow()
+    {
+        TestServices other;
+        other.settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
+        const QString page = other.folder.filePath("página.html");
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString working = QDir::currentPath();
+        QDir::setCurrent(other.folder.path());
+        const QString argument = addressFromArgument("página.html");
+        QDir::setCurrent(working);
+        MDIForm1 *frame = startOmbrano(*other.services, {.address = argument});
+        auto *browser = frame->findChild<frmBrowser *>();
+        const QString address = QUrl::fromLocalFile(page).toString();
+        QCOMPARE(control(browser)->navigations(), QStringList({"http://casa.pt/", address}));
+        QCOMPARE(browser->cboAddress->currentText(), address);
+        QCOMPARE(addressFromArgument("www.sapo.pt"), QString("www.sapo.pt"));
     }
 
     void onlyALeftDoubleClickOpensABrowserWindow()

@@ -11,28 +11,61 @@
 #include "webbrowser.h"
 #include "windowregistry.h"
 
+#include <QComboBox>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+
 void defineWindows(Services &services)
 {
     defineAppWindows(services);
     defineBrowserWindows(services);
 }
 
-MDIForm1 *startOmbrano(Services &services, const QStringList &notices)
+namespace {
+
+// Told once the start page is in: the page's completion brings its window
+// to the front, which would hide an error list shown earlier.
+void tellOnceStarted(Services &services, QObject *context, const QStringList &notices)
 {
-    defineWindows(services);
-    auto *frame = services.windows.get<MDIForm1>(QStringLiteral("MDIForm1"));
-    if (notices.isEmpty())
-        return frame;
-    // Told once the start page is in: the page's completion brings its
-    // window to the front, which would hide the error list shown earlier.
     const auto tell = [&services, notices] {
         for (const QString &notice : notices)
             services.errors.report(notice);
     };
     if (frmBrowser *browser = existingDefaultBrowser(services.windows))
-        QObject::connect(browser->brwWebBrowser, &WebBrowser::DownloadComplete, frame, tell,
+        QObject::connect(browser->brwWebBrowser, &WebBrowser::DownloadComplete, context, tell,
                          Qt::SingleShotConnection);
     else
         tell();
+}
+
+void openAddress(Services &services, const QString &address)
+{
+    reportFailure(services.errors, [&services, &address] {
+        frmBrowser &browser = defaultBrowser(services.windows);
+        browser.cboAddress->setEditText(address);
+        browser.timTimer->start();
+        browser.los();
+    });
+}
+
+} // namespace
+
+QString addressFromArgument(const QString &argument)
+{
+    const QFileInfo file(argument);
+    if (!argument.contains(QLatin1String("://")) && file.exists())
+        return QUrl::fromLocalFile(file.absoluteFilePath()).toString();
+    return argument;
+}
+
+MDIForm1 *startOmbrano(Services &services, const Start &start)
+{
+    defineWindows(services);
+    auto *frame = services.windows.get<MDIForm1>(QStringLiteral("MDIForm1"));
+    if (!start.address.isEmpty())
+        openAddress(services, start.address);
+    if (!start.notices.isEmpty())
+        tellOnceStarted(services, frame, start.notices);
     return frame;
 }
