@@ -202,6 +202,30 @@ private slots:
         QCOMPARE(addressFromArgument("www.sapo.pt"), QString("www.sapo.pt"));
     }
 
+    void usualKeysAreShownOnTheirItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Nova") << "newww" << QKeySequence("Ctrl+N");
+        QTest::newRow("Imprimir página") << "print" << QKeySequence("Ctrl+P");
+        QTest::newRow("Ver código fonte") << "source" << QKeySequence("Ctrl+U");
+        QTest::newRow("Sair") << "exit" << QKeySequence("Ctrl+Q");
+    }
+    void usualKeysAreShownOnTheirItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, key);
+        QCOMPARE(m_frame->item(item)->shortcut(), key);
+    }
+
+    void ctrlNOpensABrowserWindow()
+    {
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        QTest::keyClick(m_frame, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(browserWindows(), 2);
+    }
+
     void onlyALeftDoubleClickOpensABrowserWindow()
     {
         QTest::mouseDClick(m_frame->clientArea()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
