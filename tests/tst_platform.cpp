@@ -183,6 +183,9 @@ private slots:
         QTest::newRow("ascii with CR LF") << QString("a\r\nb") << QByteArray("a\r\nb");
         QTest::newRow("latin letters") << QString("ção") << QByteArray("\xe7\xe3o");
         QTest::newRow("euro and quotes") << QString("€ “x”") << QByteArray("\x80 \x93x\x94");
+        // Bytes the code page leaves undefined survive a load and a save.
+        QTest::newRow("undefined bytes") << QString("\u0081\u008d\u008f\u0090\u009d")
+                                         << QByteArray("\x81\x8d\x8f\x90\x9d");
     }
     void windows1252RoundTrip()
     {
