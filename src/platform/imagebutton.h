@@ -10,7 +10,9 @@
 
 // A picture that acts as a button: a tool tip, a pointing hand over it and a
 // click signal. The picture comes from the desktop's icon theme, with one of
-// the style's own icons where the theme has none.
+// the style's own icons where the theme has none. It takes the keyboard focus
+// with Tab and is pressed with Space or Enter; screen readers name it by its
+// tool tip.
 class ImageButton : public QLabel
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
