@@ -43,6 +43,7 @@ void TestServices::reopenSettings()
         .errors = errors,
         .clock = clock,
         .connection = connection,
+        .http = realHttp ? *realHttp : static_cast<HttpFetch &>(http),
         .beat = beat,
         .programFolder = programFolder(),
     });

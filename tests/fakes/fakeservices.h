@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "connection.h"
 #include "errorreporter.h"
+#include "fakehttpfetch.h"
 #include "fakewebbrowser.h"
 #include "filedialogs.h"
 #include "messagebox.h"
@@ -126,6 +127,10 @@ public:
     FakeErrorReporter errors;
     FakeClock clock;
     FakeConnection connection;
+    FakeHttpFetch http;
+    // The fetch the windows get: the fake unless a real one is set before
+    // the services are made again.
+    std::unique_ptr<HttpFetch> realHttp;
     // Rides on the fake clock: a beat fires only the timers whose time the
     // test has let pass.
     Beat beat{[this] { return clock.time.toMSecsSinceEpoch(); }};
