@@ -122,10 +122,7 @@ private slots:
     {
         QFETCH(QString, command);
         RefusingStore refusing;
-        Services services = *m_services->services;
-        Services withRefusingStore{refusing, services.messages, services.shell, services.dialogs, services.browsers,
-                                   services.openBrowsers, services.program, services.windows, services.errors,
-                                   services.clock, services.connection, services.beat, services.programFolder};
+        Services withRefusingStore = withSettings(*m_services->services, refusing);
         QPointer<optionhomepage> w = new optionhomepage(withRefusingStore);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();

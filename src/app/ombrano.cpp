@@ -4,14 +4,18 @@
 
 #include "appwindows.h"
 #include "defaultbrowser.h"
+#include "launcherwindows.h"
 #include "mdiform1.h"
 #include "services.h"
+#include "updatewindows.h"
 #include "windowregistry.h"
 
 void defineWindows(Services &services)
 {
     defineAppWindows(services);
     defineBrowserWindows(services);
+    defineLauncherWindows(services);
+    defineUpdateWindows(services);
 }
 
 MDIForm1 *startOmbrano(Services &services)

@@ -49,6 +49,26 @@ void TestServices::reopenSettings()
     });
 }
 
+Services withSettings(const Services &services, SettingsStore &settings)
+{
+    return Services{
+        .settings = settings,
+        .messages = services.messages,
+        .shell = services.shell,
+        .dialogs = services.dialogs,
+        .browsers = services.browsers,
+        .openBrowsers = services.openBrowsers,
+        .program = services.program,
+        .windows = services.windows,
+        .errors = services.errors,
+        .clock = services.clock,
+        .connection = services.connection,
+        .http = services.http,
+        .beat = services.beat,
+        .programFolder = services.programFolder,
+    };
+}
+
 void fireTimer(QTimer *timer)
 {
     Q_ASSERT(timer->isActive());

@@ -141,6 +141,9 @@ public:
     QString programFolder() const { return folder.filePath(QStringLiteral("program")); }
 };
 
+// The same services with another settings store (one that fails, say).
+Services withSettings(const Services &services, SettingsStore &settings);
+
 // Runs one tick of an active timer now, as if its interval had passed.
 void fireTimer(QTimer *timer);
 void fireTimer(BeatTimer *timer);
