@@ -253,7 +253,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         SqliteSettingsStore broken(blocker.fileName() + "/settings.sqlite");
-        Services services = withSettings(*m_services->services, broken);
+        Services services = withReplaced(*m_services->services, {.settings = &broken});
         m_frame = startOmbrano(services);
         add("http://127.0.0.1/a");
         QCOMPARE(m_services->errors.lines.size(), 1);

@@ -122,7 +122,7 @@ private slots:
     {
         QFETCH(QString, command);
         RefusingStore refusing;
-        Services withRefusingStore = withSettings(*m_services->services, refusing);
+        Services withRefusingStore = withReplaced(*m_services->services, {.settings = &refusing});
         QPointer<optionhomepage> w = new optionhomepage(withRefusingStore);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();

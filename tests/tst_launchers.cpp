@@ -199,7 +199,7 @@ private slots:
     void aPathThatCannotBeStoredIsReportedAndKept()
     {
         RefusingStore refusing;
-        Services withRefusingStore = withSettings(*m_services->services, refusing);
+        Services withRefusingStore = withReplaced(*m_services->services, {.settings = &refusing});
         QPointer<Form7> w = new Form7(withRefusingStore);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->load();

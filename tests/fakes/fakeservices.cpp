@@ -43,18 +43,18 @@ void TestServices::reopenSettings()
         .errors = errors,
         .clock = clock,
         .connection = connection,
-        .http = realHttp ? *realHttp : static_cast<HttpFetch &>(http),
+        .http = http,
         .beat = beat,
         .programFolder = programFolder(),
     });
 }
 
-Services withSettings(const Services &services, SettingsStore &settings)
+Services withReplaced(const Services &services, const Replacements &replacements)
 {
     return Services{
-        .settings = settings,
+        .settings = replacements.settings ? *replacements.settings : services.settings,
         .messages = services.messages,
-        .shell = services.shell,
+        .shell = replacements.shell ? *replacements.shell : services.shell,
         .dialogs = services.dialogs,
         .browsers = services.browsers,
         .openBrowsers = services.openBrowsers,
@@ -63,7 +63,7 @@ Services withSettings(const Services &services, SettingsStore &settings)
         .errors = services.errors,
         .clock = services.clock,
         .connection = services.connection,
-        .http = services.http,
+        .http = replacements.http ? *replacements.http : services.http,
         .beat = services.beat,
         .programFolder = services.programFolder,
     };

@@ -128,9 +128,6 @@ public:
     FakeClock clock;
     FakeConnection connection;
     FakeHttpFetch http;
-    // The fetch the windows get: the fake unless a real one is set before
-    // the services are made again.
-    std::unique_ptr<HttpFetch> realHttp;
     // Rides on the fake clock: a beat fires only the timers whose time the
     // test has let pass.
     Beat beat{[this] { return clock.time.toMSecsSinceEpoch(); }};
@@ -141,8 +138,14 @@ public:
     QString programFolder() const { return folder.filePath(QStringLiteral("program")); }
 };
 
-// The same services with another settings store (one that fails, say).
-Services withSettings(const Services &services, SettingsStore &settings);
+// Services to put in place of a test's own: a store that fails, say, or the
+// real shell. Those left null stay as they are.
+struct Replacements {
+    SettingsStore *settings = nullptr;
+    Shell *shell = nullptr;
+    HttpFetch *http = nullptr;
+};
+Services withReplaced(const Services &services, const Replacements &replacements);
 
 // Runs one tick of an active timer now, as if its interval had passed.
 void fireTimer(QTimer *timer);
