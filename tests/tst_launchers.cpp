@@ -124,6 +124,8 @@ private slots:
         QCOMPARE(w->Command5->text(), QString("Cancelar"));
         QCOMPARE(w->Command1->text(), QString("..."));
         QVERIFY(w->Label1->text().startsWith("Definina aqui onde está o seu anti-virus."));
+        QVERIFY(w->Label1->heightForWidth(w->Label1->width()) <= w->Label1->height());
+        QVERIFY(w->Frame2->contentsRect().contains(w->Label1->geometry()));
         QCOMPARE(w->Text1->text(), stored);
         QCOMPARE(w->Text2->text(), stored);
 

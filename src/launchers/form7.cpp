@@ -82,7 +82,9 @@ Form7::Form7(Services &services, QWidget *parent) : QWidget(parent), m_services(
                                        "C:\\Programas\\Trend Micro\\PC-cillin 2003\\pccmain.exe"),
                         Frame2);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twips::rect(120, 240, 3975, 495));
+    // The hint takes the room a caption would have had: its three lines
+    // need more than the design's two.
+    Label1->setGeometry(twips::rect(120, 90, 3975, 585));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Command1 = toolwindow::whiteButton(QStringLiteral("..."), "Command1", twips::rect(3960, 960, 375, 255), Frame1);
