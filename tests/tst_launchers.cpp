@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "failure.h"
 #include "fakeservices.h"
 #include "filelists.h"
 #include "form10.h"
@@ -22,21 +21,6 @@
 namespace {
 
 const char *application = "Zevadori Reduzud";
-
-// A store that keeps nothing: every write fails, as on a full disk.
-class RefusingStore : public SettingsStore
-{
-public:
-    QString read(const QString &, const QString &, const QString &, const QString &fallback) const override
-    {
-        return fallback;
-    }
-    void write(const QString &, const QString &, const QString &, const QString &) override
-    {
-        throw Failure(QStringLiteral("Não foi possível guardar"));
-    }
-    QList<Entry> list(const QString &, const QString &) const override { return {}; }
-};
 
 void makeFile(const QString &path, bool executable)
 {
@@ -200,7 +184,7 @@ private slots:
 
     void aPathThatCannotBeStoredIsReportedAndKept()
     {
-        RefusingStore refusing;
+        RefusingSettingsStore refusing;
         Services withRefusingStore = withReplaced(*m_services->services, {.settings = &refusing});
         QPointer<Form7> w = new Form7(withRefusingStore);
         w->setAttribute(Qt::WA_DeleteOnClose);

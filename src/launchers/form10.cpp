@@ -25,28 +25,17 @@ Form10::Form10(Services &services, QWidget *parent) : QWidget(parent), m_service
     setWindowTitle(QStringLiteral("Seleccionar Anti-Virus..."));
     toolwindow::whiteBackground(this);
     resize(twips::size(4680, 3375));
-    // The design's places were made for an 8-point font.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
+    toolwindow::designFont(this);
 
     Command2 = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command2", twips::rect(2760, 2880, 1335, 375), this);
     Command1 = toolwindow::whiteButton(QStringLiteral("Escolher"), "Command1", twips::rect(480, 2880, 1335, 375), this);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twips::rect(120, 2400, 4455, 285));
-    File1 = new FileList(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(twips::rect(2520, 120, 2055, 2175));
+    Text1 = toolwindow::placed(new QLineEdit(this), "Text1", twips::rect(120, 2400, 4455, 285));
+    File1 = toolwindow::placed(new FileList(this), "File1", twips::rect(2520, 120, 2055, 2175));
     // Linux programs carry no extension: the executable bit counts too.
     File1->executablesToo = true;
     File1->setPattern(QStringLiteral("*.exe;*.com"));
-    Dir1 = new DirList(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(twips::rect(120, 480, 2295, 1890));
-    Drive1 = new DriveList(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setGeometry(twips::rect(120, 120, 2295, 315));
+    Dir1 = toolwindow::placed(new DirList(this), "Dir1", twips::rect(120, 480, 2295, 1890));
+    Drive1 = toolwindow::placed(new DriveList(this), "Drive1", twips::rect(120, 120, 2295, 315));
 
     connect(Drive1, &DriveList::driveChanged, this, &Form10::driveChanged);
     connect(Dir1, &DirList::pathChanged, this, [this] { tryStep([this] { File1->setPath(Dir1->path()); }); });

@@ -36,59 +36,35 @@ void storePath(Services &services, const QString &path)
 
 } // namespace antivirus
 
-namespace {
-
-QGroupBox *frame(const char *name, const QRect &place, QWidget *parent)
-{
-    auto *box = new QGroupBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    return box;
-}
-
-QLineEdit *textBox(const char *name, const QRect &place, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    return box;
-}
-
-} // namespace
-
 Form7::Form7(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Anti-virus"));
     toolwindow::whiteBackground(this);
     resize(twips::size(4695, 3390));
-    // The design's places were made for an 8-point font.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
+    toolwindow::designFont(this);
 
-    Frame3 = frame("Frame3", twips::rect(120, 0, 4455, 1215), this);
+    Frame3 = toolwindow::placed(new QGroupBox(this), "Frame3", twips::rect(120, 0, 4455, 1215));
     Command5 = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command5", twips::rect(2400, 720, 1695, 375), Frame3);
     Command4 = toolwindow::whiteButton(QStringLiteral("Correr Anti-Virus"), "Command4",
                                        twips::rect(360, 720, 1695, 375), Frame3);
-    Text2 = textBox("Text2", twips::rect(120, 240, 4215, 285), Frame3);
+    Text2 = toolwindow::placed(new QLineEdit(Frame3), "Text2", twips::rect(120, 240, 4215, 285));
     Text2->setText(QStringLiteral("Nenhum antivirus seleccionado..."));
 
-    Frame1 = frame("Frame1", twips::rect(120, 1320, 4455, 1935), this);
+    Frame1 = toolwindow::placed(new QGroupBox(this), "Frame1", twips::rect(120, 1320, 4455, 1935));
     Command3 = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command3", twips::rect(2400, 1440, 1695, 375), Frame1);
     Command2 = toolwindow::whiteButton(QStringLiteral("Aplicar"), "Command2", twips::rect(360, 1440, 1695, 375), Frame1);
-    Frame2 = frame("Frame2", twips::rect(120, 120, 4215, 735), Frame1);
-    Label1 = new QLabel(QStringLiteral("Definina aqui onde está o seu anti-virus. Exemplo: "
-                                       "C:\\Programas\\Trend Micro\\PC-cillin 2003\\pccmain.exe"),
-                        Frame2);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Frame2 = toolwindow::placed(new QGroupBox(Frame1), "Frame2", twips::rect(120, 120, 4215, 735));
     // The hint takes the room a caption would have had: its three lines
     // need more than the design's two.
-    Label1->setGeometry(twips::rect(120, 90, 3975, 585));
+    Label1 = toolwindow::placed(new QLabel(QStringLiteral("Definina aqui onde está o seu anti-virus. Exemplo: "
+                                                          "C:\\Programas\\Trend Micro\\PC-cillin 2003\\pccmain.exe"),
+                                           Frame2),
+                                "Label1", twips::rect(120, 90, 3975, 585));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Command1 = toolwindow::whiteButton(QStringLiteral("..."), "Command1", twips::rect(3960, 960, 375, 255), Frame1);
-    Text1 = textBox("Text1", twips::rect(120, 960, 3735, 285), Frame1);
+    Text1 = toolwindow::placed(new QLineEdit(Frame1), "Text1", twips::rect(120, 960, 3735, 285));
 
     const auto close = [this] { WindowRegistry::closeWindow(this); };
     connect(Command5, &QPushButton::clicked, this, close);

@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "connection.h"
 #include "errorreporter.h"
+#include "failure.h"
 #include "fakehttpfetch.h"
 #include "fakewebbrowser.h"
 #include "filedialogs.h"
@@ -89,6 +90,21 @@ class FakeClock : public Clock
 public:
     QDateTime time = QDateTime(QDate(2004, 11, 28), QTime(14, 5, 9));
     QDateTime now() const override { return time; }
+};
+
+// A store that keeps nothing: every write fails, as on a full disk.
+class RefusingSettingsStore : public SettingsStore
+{
+public:
+    QString read(const QString &, const QString &, const QString &, const QString &fallback) const override
+    {
+        return fallback;
+    }
+    void write(const QString &, const QString &, const QString &, const QString &) override
+    {
+        throw Failure(QStringLiteral("Não foi possível guardar"));
+    }
+    QList<Entry> list(const QString &, const QString &) const override { return {}; }
 };
 
 // Answers with the states queued by a test, one per call, then keeps the last.
