@@ -73,6 +73,7 @@ void QtHttpFetch::get(const QUrl &address, qsizetype byteLimit, QObject *context
         if (transfer->context)
             transfer->done(transfer->answer);
     });
+    // One shot bounding the whole fetch; it goes with the reply.
     QTimer::singleShot(m_timeOut, reply, [reply, transfer] {
         transfer->timedOut = true;
         reply->abort();

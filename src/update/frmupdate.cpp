@@ -68,6 +68,7 @@ frmupdate::frmupdate(Services &services, QWidget *parent) : QWidget(parent), m_s
     TxtVersion->setGeometry(twips::rect(120, 1080, 2175, 375));
     TxtVersion->hide();
 
+    // Runs from Load until the check starts on its second tick, never after.
     Timer3 = new BeatTimer(services.beat, 1000, this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     connect(Timer3, &BeatTimer::timeout, this, [this] { tick(); });
