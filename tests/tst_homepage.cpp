@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakeservices.h"
-#include "failure.h"
 #include "frmbrowser.h"
 #include "imagebutton.h"
 #include "mdiform1.h"
@@ -17,25 +16,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
-
-namespace {
-
-// A store that keeps nothing: every write fails, as on a full disk.
-class RefusingStore : public SettingsStore
-{
-public:
-    QString read(const QString &, const QString &, const QString &, const QString &fallback) const override
-    {
-        return fallback;
-    }
-    void write(const QString &, const QString &, const QString &, const QString &) override
-    {
-        throw Failure(QStringLiteral("Não foi possível guardar"));
-    }
-    QList<Entry> list(const QString &, const QString &) const override { return {}; }
-};
-
-} // namespace
 
 // The home page choice and the home page menu, in the whole program.
 class TestHomePage : public QObject
@@ -121,11 +101,8 @@ private slots:
     void aHomePageThatCannotBeStoredIsReportedAndNotLost()
     {
         QFETCH(QString, command);
-        RefusingStore refusing;
-        Services services = *m_services->services;
-        Services withRefusingStore{refusing, services.messages, services.shell, services.dialogs, services.browsers,
-                                   services.openBrowsers, services.program, services.windows, services.errors,
-                                   services.clock, services.connection, services.beat, services.programFolder};
+        RefusingSettingsStore refusing;
+        Services withRefusingStore = withReplaced(*m_services->services, {.settings = &refusing});
         QPointer<optionhomepage> w = new optionhomepage(withRefusingStore);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();

@@ -6,8 +6,10 @@
 #include "defaultbrowser.h"
 #include "errorreporter.h"
 #include "frmbrowser.h"
+#include "launcherwindows.h"
 #include "mdiform1.h"
 #include "services.h"
+#include "updatewindows.h"
 #include "webbrowser.h"
 #include "windowregistry.h"
 
@@ -20,6 +22,8 @@ void defineWindows(Services &services)
 {
     defineAppWindows(services);
     defineBrowserWindows(services);
+    defineLauncherWindows(services);
+    defineUpdateWindows(services);
 }
 
 namespace {

@@ -32,6 +32,7 @@ ProgramServices::ProgramServices(const Places &places)
         .errors = *m_errors,
         .clock = m_clock,
         .connection = m_connection,
+        .http = m_http,
         .beat = m_beat,
         .programFolder = places.programFolder,
     });

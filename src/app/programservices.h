@@ -5,6 +5,7 @@
 #include "beat.h"
 #include "clock.h"
 #include "filedialogs.h"
+#include "httpfetch.h"
 #include "messagebox.h"
 #include "networkconnection.h"
 #include "program.h"
@@ -45,6 +46,7 @@ private:
     QtProgram m_program;
     SystemClock m_clock;
     NetworkConnection m_connection;
+    QtHttpFetch m_http;
     Beat m_beat;
     std::unique_ptr<QtWebBrowserFactory> m_browsers;
     std::unique_ptr<WindowRegistry> m_windows;

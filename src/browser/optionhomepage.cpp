@@ -21,11 +21,7 @@ optionhomepage::optionhomepage(Services &services, QWidget *parent) : QWidget(pa
     setWindowTitle(QStringLiteral("Opção de Homepage"));
     toolwindow::whiteBackground(this);
     resize(twips::size(4725, 2685));
-    // The design's places were made for an 8-point font; the texts fit them
-    // only in one of that size.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
+    toolwindow::designFont(this);
 
     Frame1 = new QGroupBox(QStringLiteral("Definir HomePage para o Ombrano"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

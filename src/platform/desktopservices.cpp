@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
 
 QMessageBox::StandardButton QtMessageBox::show(const QString &title, const QString &text, QMessageBox::Icon icon,
@@ -28,6 +29,11 @@ bool DesktopShell::open(const QString &fileOrAddress)
     const QFileInfo file(fileOrAddress);
     if (file.isFile() && file.isExecutable())
         return QProcess::startDetached(file.absoluteFilePath(), {}, file.absolutePath());
+    // A Windows path ("C:\Programas\...") names a file that is not here;
+    // read as an address it would go to the desktop under the scheme "c".
+    static const QRegularExpression windowsPath(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    if (!file.exists() && windowsPath.match(fileOrAddress.trimmed()).hasMatch())
+        return false;
     const QUrl url = file.exists() ? QUrl::fromLocalFile(file.absoluteFilePath())
                                    : QUrl::fromUserInput(fileOrAddress);
     if (!url.isValid() || (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())))

@@ -14,8 +14,13 @@ inline QString title() { return QStringLiteral("Ombrano"); }
 // notes, the form-filling profile and the antivirus path are kept.
 inline QString toolSettings() { return QStringLiteral("Zevadori Reduzud"); }
 
-// The product's web site, without a trailing "/".
-inline QString site() { return QStringLiteral("http://www.ombrano.pt"); }
+// The product's web site, without a trailing "/": the environment variable
+// OMBRANO_SITE when set (a mirror, a test server), otherwise the address the
+// program was built with.
+QString site();
+
+// The program's own version, four numbers joined by "." (1.0.0.1).
+QString version();
 
 // The quick-search engine: its front page and the address a search text is
 // appended to.

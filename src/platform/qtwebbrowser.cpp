@@ -301,6 +301,11 @@ void QtWebBrowser::ExecWB(int command, int option)
     }
 }
 
+void QtWebBrowser::Download(const QString &address)
+{
+    page()->download(addressToUrl(address));
+}
+
 void QtWebBrowser::openFile()
 {
     const QString path = m_factory.dialogs().openFileName(

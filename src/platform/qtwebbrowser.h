@@ -37,6 +37,7 @@ public:
     void Refresh() override;
     void Stop() override;
     void ExecWB(int command, int option) override;
+    void Download(const QString &address) override;
     QString LocationName() const override;
     QString LocationURL() const override;
     bool Busy() const override;

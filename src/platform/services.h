@@ -9,6 +9,7 @@ class Clock;
 class Connection;
 class ErrorReporter;
 class FileDialogs;
+class HttpFetch;
 class MessageBox;
 class OpenBrowsers;
 class Program;
@@ -31,6 +32,7 @@ struct Services {
     ErrorReporter &errors;
     Clock &clock;
     Connection &connection;
+    HttpFetch &http;
     // The one timer that windows' periodic timers ride on.
     Beat &beat;
     // The folder of the program; SysFiles lies in it.

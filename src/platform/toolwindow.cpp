@@ -51,6 +51,13 @@ QPushButton *whiteButton(const QString &caption, const char *name, const QRect &
     return button;
 }
 
+void designFont(QWidget *window)
+{
+    QFont small = window->font();
+    small.setPointSizeF(8);
+    window->setFont(small);
+}
+
 void centreOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

@@ -31,6 +31,18 @@ template<class Control> void setTextIfChanged(Control *control, const QString &t
         control->setText(text);
 }
 
+// An 8-point font for the window and its controls: the design's places
+// were made for one, and the texts fit them only in one of that size.
+void designFont(QWidget *window);
+
+// Names a control after its design name and puts it in its design place.
+template<class Control> Control *placed(Control *control, const char *name, const QRect &place)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(place);
+    return control;
+}
+
 // Moves a top-level window to the middle of the screen it is on.
 void centreOnScreen(QWidget *window);
 

@@ -56,6 +56,9 @@ public:
     virtual void Stop() = 0;
     // Runs a page command (olecmd::Id) with its option.
     virtual void ExecWB(int command, int option) = 0;
+    // Hands the address to the download path: the user chooses where to
+    // save it and sees its progress. Returns without waiting for it.
+    virtual void Download(const QString &address) = 0;
 
     virtual QString LocationName() const = 0;
     virtual QString LocationURL() const = 0;

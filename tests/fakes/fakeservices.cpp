@@ -43,9 +43,30 @@ void TestServices::reopenSettings()
         .errors = errors,
         .clock = clock,
         .connection = connection,
+        .http = http,
         .beat = beat,
         .programFolder = programFolder(),
     });
+}
+
+Services withReplaced(const Services &services, const Replacements &replacements)
+{
+    return Services{
+        .settings = replacements.settings ? *replacements.settings : services.settings,
+        .messages = services.messages,
+        .shell = replacements.shell ? *replacements.shell : services.shell,
+        .dialogs = services.dialogs,
+        .browsers = services.browsers,
+        .openBrowsers = services.openBrowsers,
+        .program = services.program,
+        .windows = services.windows,
+        .errors = services.errors,
+        .clock = services.clock,
+        .connection = services.connection,
+        .http = replacements.http ? *replacements.http : services.http,
+        .beat = services.beat,
+        .programFolder = services.programFolder,
+    };
 }
 
 void fireTimer(QTimer *timer)

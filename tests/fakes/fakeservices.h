@@ -6,6 +6,8 @@
 #include "clock.h"
 #include "connection.h"
 #include "errorreporter.h"
+#include "failure.h"
+#include "fakehttpfetch.h"
 #include "fakewebbrowser.h"
 #include "filedialogs.h"
 #include "messagebox.h"
@@ -90,6 +92,21 @@ public:
     QDateTime now() const override { return time; }
 };
 
+// A store that keeps nothing: every write fails, as on a full disk.
+class RefusingSettingsStore : public SettingsStore
+{
+public:
+    QString read(const QString &, const QString &, const QString &, const QString &fallback) const override
+    {
+        return fallback;
+    }
+    void write(const QString &, const QString &, const QString &, const QString &) override
+    {
+        throw Failure(QStringLiteral("Não foi possível guardar"));
+    }
+    QList<Entry> list(const QString &, const QString &) const override { return {}; }
+};
+
 // Answers with the states queued by a test, one per call, then keeps the last.
 class FakeConnection : public Connection
 {
@@ -126,6 +143,7 @@ public:
     FakeErrorReporter errors;
     FakeClock clock;
     FakeConnection connection;
+    FakeHttpFetch http;
     // Rides on the fake clock: a beat fires only the timers whose time the
     // test has let pass.
     Beat beat{[this] { return clock.time.toMSecsSinceEpoch(); }};
@@ -135,6 +153,15 @@ public:
     QString settingsPath() const { return folder.filePath(QStringLiteral("settings.sqlite")); }
     QString programFolder() const { return folder.filePath(QStringLiteral("program")); }
 };
+
+// Services to put in place of a test's own: a store that fails, say, or the
+// real shell. Those left null stay as they are.
+struct Replacements {
+    SettingsStore *settings = nullptr;
+    Shell *shell = nullptr;
+    HttpFetch *http = nullptr;
+};
+Services withReplaced(const Services &services, const Replacements &replacements);
 
 // Runs one tick of an active timer now, as if its interval had passed.
 void fireTimer(QTimer *timer);

@@ -45,6 +45,7 @@ public:
     void Refresh() override { record(QStringLiteral("Refresh")); }
     void Stop() override { record(QStringLiteral("Stop")); }
     void ExecWB(int command, int option) override;
+    void Download(const QString &address) override { record(QStringLiteral("Download ") + address); }
     QString LocationName() const override { return locationName; }
     QString LocationURL() const override { return locationUrl; }
     bool Busy() const override { return busy; }

@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmupdate.h"
+
+#include "beat.h"
+#include "defaultbrowser.h"
+#include "errorreporter.h"
+#include "failure.h"
+#include "frmbrowser.h"
+#include "httpfetch.h"
+#include "messagebox.h"
+#include "product.h"
+#include "services.h"
+#include "toolwindow.h"
+#include "twips.h"
+#include "versioncheck.h"
+#include "webbrowser.h"
+#include "windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QUrl>
+
+namespace {
+
+QFont verdana(const QFont &base)
+{
+    QFont font = base;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+// What follows the check once the window has closed; it needs nothing of
+// the window.
+void tellTheUser(Services &services, bool updateAvailable)
+{
+    if (!updateAvailable) {
+        services.messages.show(QStringLiteral("Up To date!"), QStringLiteral("You have the latest version of Ombrano."),
+                               QMessageBox::Information, QMessageBox::Ok);
+        return;
+    }
+    const QMessageBox::StandardButton answer = services.messages.show(
+        QStringLiteral("Update Available!"),
+        QStringLiteral("There is an update available,\r\n"
+                       "Please Close Ombrano Before Instaling The Update.\r\n"
+                       "Do you want to download the update?"),
+        QMessageBox::Information, QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    reportFailure(services.errors, [&services] {
+        defaultBrowser(services.windows).brwWebBrowser->Download(product::site() + QStringLiteral("/ombranoupdate.zip"));
+    });
+}
+
+} // namespace
+
+frmupdate::frmupdate(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("frmupdate"));
+    setWindowTitle(QStringLiteral("Ombrano Update"));
+    toolwindow::whiteBackground(this);
+    resize(twips::size(5085, 1005));
+
+    TxtVersion = new QLineEdit(this);
+    TxtVersion->setObjectName(QStringLiteral("TxtVersion"));
+    TxtVersion->setGeometry(twips::rect(120, 1080, 2175, 375));
+    TxtVersion->hide();
+
+    // Runs from Load until the check starts on its second tick, never after.
+    Timer3 = new BeatTimer(services.beat, 1000, this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    connect(Timer3, &BeatTimer::timeout, this, [this] { tick(); });
+
+    Frame1 = new QGroupBox(QStringLiteral("Version Query"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips::rect(120, 0, 4815, 855));
+    Frame1->setFont(verdana(font()));
+
+    LblCommStat = new QLabel(QStringLiteral("Setting Up Communications"), Frame1);
+    LblCommStat->setObjectName(QStringLiteral("LblCommStat"));
+    LblCommStat->move(twips::rect(120, 360, 2370, 195).topLeft());
+    LblCommStat->setFont(verdana(font()));
+    LblCommStat->adjustSize();
+}
+
+void frmupdate::load()
+{
+    resumeNext({
+        [this] { Timer3->start(); },
+        [this] { m_ticks = 0; },
+    });
+}
+
+void frmupdate::tick()
+{
+    resumeNext({
+        [this] { ++m_ticks; },
+        [this] {
+            if (m_ticks == 2)
+                Update_Process();
+        },
+    });
+}
+
+void frmupdate::Update_Process()
+{
+    const auto failure = firstFailure([this] {
+        Timer3->stop();
+        m_localVersion = versioncheck::localText(product::version());
+        LblCommStat->setText(QStringLiteral("Checking for any update."));
+        LblCommStat->adjustSize();
+        m_services.http.get(QUrl(product::site() + QStringLiteral("/version.htm")), versioncheck::pageByteLimit,
+                            this, [this](const HttpAnswer &answer) { versionArrived(answer); });
+    });
+    if (failure)
+        showError(*failure);
+}
+
+void frmupdate::versionArrived(const HttpAnswer &answer)
+{
+    QString remote;
+    const auto failure = firstFailure([this, &answer, &remote] {
+        if (answer.error)
+            throw Failure(*answer.error);
+        TxtVersion->setText(versioncheck::pageText(answer.body));
+        remote = TxtVersion->text();
+        LblCommStat->setText(QStringLiteral("Version check is successful."));
+        LblCommStat->adjustSize();
+    });
+    if (failure) {
+        showError(*failure);
+        return;
+    }
+    const bool updateAvailable = versioncheck::isNewer(remote, m_localVersion);
+    Services &services = m_services;
+    WindowRegistry::closeWindow(this);
+    tellTheUser(services, updateAvailable);
+}
+
+void frmupdate::showError(const QString &description)
+{
+    LblCommStat->setText(QStringLiteral("An error ocurred. ") + description);
+    // A long description wraps inside the frame, and the frame and the
+    // window grow to show all of it rather than cut it off.
+    const int margin = twips::toPixels(120);
+    const int room = Frame1->width() - LblCommStat->x() - margin;
+    if (LblCommStat->sizeHint().width() > room) {
+        LblCommStat->setWordWrap(true);
+        LblCommStat->setFixedWidth(room);
+    }
+    LblCommStat->adjustSize();
+    const int missing = LblCommStat->geometry().bottom() + margin - Frame1->height();
+    if (missing > 0) {
+        Frame1->resize(Frame1->width(), Frame1->height() + missing);
+        setFixedHeight(height() + missing);
+    }
+}

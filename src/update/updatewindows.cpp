@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "updatewindows.h"
+
+#include "frmupdate.h"
+#include "services.h"
+#include "windowregistry.h"
+
+void defineUpdateWindows(Services &services)
+{
+    WindowRegistry &windows = services.windows;
+    windows.define(QStringLiteral("frmupdate"), WindowRegistry::Placement::TopLevel,
+                   [&services] { return new frmupdate(services); },
+                   WindowRegistry::Border::FixedWithMinimise);
+    // An open window is only brought forward: its check is not started again.
+    windows.defineCommand(QStringLiteral("checkupdates"), [&windows] { windows.show(QStringLiteral("frmupdate")); });
+}
