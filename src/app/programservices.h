@@ -3,6 +3,7 @@
 #pragma once
 
 #include "beat.h"
+#include "beep.h"
 #include "clock.h"
 #include "filedialogs.h"
 #include "messagebox.h"
@@ -44,6 +45,7 @@ private:
     SystemClock m_clock;
     NetworkConnection m_connection;
     Beat m_beat;
+    AudioBeep m_beep;
     std::unique_ptr<QtWebBrowserFactory> m_browsers;
     std::unique_ptr<WindowRegistry> m_windows;
     std::unique_ptr<ErrorListReporter> m_errors;

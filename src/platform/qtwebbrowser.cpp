@@ -272,7 +272,7 @@ QWebEnginePage *QtWebBrowser::pageForNewWindow()
         return nullptr;
     if (auto *browser = qobject_cast<QtWebBrowser *>(handed))
         return browser->page();
-    return m_factory.createEngineWindow()->page();
+    return m_factory.createEngineWindow(this)->page();
 }
 
 void QtWebBrowser::ExecWB(int command, int option)
@@ -395,12 +395,12 @@ WebBrowser *QtWebBrowserFactory::create(QWidget *parent)
     return browser;
 }
 
-QtWebBrowser *QtWebBrowserFactory::createEngineWindow()
+QtWebBrowser *QtWebBrowserFactory::createEngineWindow(QtWebBrowser *opener)
 {
     auto *browser = new QtWebBrowser(*this);
     browser->setObjectName(QStringLiteral("engineWindow"));
     browser->setAttribute(Qt::WA_DeleteOnClose);
-    browser->setOpenedByScript(true);
+    browser->setOpenedBy(opener);
     browser->setWindowTitle(QStringLiteral("Ombrano"));
     QObject::connect(browser, &WebBrowser::TitleChange, browser,
                      [browser](const QString &title) { browser->setWindowTitle(title); });

@@ -27,8 +27,6 @@ const char *setValueScript =
     "  return true;"
     "}";
 
-const char *openerScript = "function () { return window.opener !== null && window.opener !== undefined; }";
-
 } // namespace
 
 QVariant QtWebDocument::call(const QString &function, const QJsonArray &arguments)
@@ -75,5 +73,5 @@ void QtWebDocument::setAllValue(const QString &name, const QString &text)
 
 bool QtWebDocument::parentWindowHasOpener()
 {
-    return call(QString::fromLatin1(openerScript), {}).toBool();
+    return m_browser.openedByScript();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class Beat;
+class Beep;
 class Clock;
 class Connection;
 class ErrorReporter;
@@ -33,6 +34,8 @@ struct Services {
     Connection &connection;
     // The one timer that windows' periodic timers ride on.
     Beat &beat;
+    // The system's beep.
+    Beep &beep;
     // The folder of the program; SysFiles lies in it.
     QString programFolder;
 

@@ -44,6 +44,7 @@ void TestServices::reopenSettings()
         .clock = clock,
         .connection = connection,
         .beat = beat,
+        .beep = beep,
         .programFolder = programFolder(),
     });
 }

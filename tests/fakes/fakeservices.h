@@ -5,6 +5,7 @@
 #include "beat.h"
 #include "clock.h"
 #include "connection.h"
+#include "fakebeep.h"
 #include "errorreporter.h"
 #include "fakewebbrowser.h"
 #include "filedialogs.h"
@@ -129,6 +130,7 @@ public:
     // Rides on the fake clock: a beat fires only the timers whose time the
     // test has let pass.
     Beat beat{[this] { return clock.time.toMSecsSinceEpoch(); }};
+    FakeBeep beep;
     std::unique_ptr<WindowRegistry> windows;
     std::unique_ptr<Services> services;
 
