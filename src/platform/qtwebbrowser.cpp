@@ -149,6 +149,7 @@ void QtWebBrowser::onLoadingEnded(bool failed, int statusCode, const QString &ad
 {
     m_loading = false;
     m_loadingAbout = false;
+    m_loadEnded = true;
     emit StatusTextChange(failed ? QStringLiteral("Erro ao abrir a página") : QStringLiteral("Concluído"));
     if (failed) {
         bool cancel = false;
@@ -251,6 +252,11 @@ QString QtWebBrowser::LocationURL() const
 bool QtWebBrowser::Busy() const
 {
     return m_requested || m_loading;
+}
+
+bool QtWebBrowser::hasDocument() const
+{
+    return m_loadEnded || !page()->url().isEmpty();
 }
 
 WebDocument &QtWebBrowser::Document()

@@ -54,6 +54,10 @@ public:
     }
     bool openedByScript() const { return m_openedByScript; }
     QtWebBrowser *opener() const { return m_opener; }
+    // The page has a document: an address of its own, or a first loading
+    // that ended (a window a script writes into keeps an empty address).
+    // A window the engine has just made has none for a moment.
+    bool hasDocument() const;
 
     // The page a new window request gets: a handler's control, or a plain
     // window of the engine's own.
@@ -81,6 +85,7 @@ private:
     bool m_requested = false;
     bool m_loading = false;
     bool m_openedByScript = false;
+    bool m_loadEnded = false;
     QPointer<QtWebBrowser> m_opener;
     bool m_loadingAbout = false;
 };

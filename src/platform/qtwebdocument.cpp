@@ -71,6 +71,11 @@ void QtWebDocument::setAllValue(const QString &name, const QString &text)
         throw Failure(QStringLiteral("Objecto necessário: %1").arg(name));
 }
 
+bool QtWebDocument::isHtml()
+{
+    return m_browser.hasDocument();
+}
+
 bool QtWebDocument::parentWindowHasOpener()
 {
     return m_browser.openedByScript();

@@ -22,8 +22,8 @@ public:
     // Known from when the engine made the window: the page is not asked.
     bool parentWindowHasOpener() override;
     // The engine shows every page, text and pictures included, inside an
-    // HTML document.
-    bool isHtml() override { return true; }
+    // HTML document, once the page has one.
+    bool isHtml() override;
 
     // How long a member waits for the page before it fails.
     static constexpr int answerTimeoutMs = 5000;
