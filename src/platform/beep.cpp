@@ -31,6 +31,10 @@ QList<float> toneSamples(int sampleRate, int frequencyHz, int durationMs)
 namespace {
 
 constexpr float volume = 0.5f;
+// How much sound the audio system may hold ahead, and the silence after each
+// tone that outlasts it.
+constexpr int queueMs = 100;
+constexpr int silenceMs = 250;
 
 template<class Sample> void appendSample(QByteArray &bytes, Sample sample)
 {
@@ -124,7 +128,14 @@ void AudioBeep::Player::play(const Tone &tone)
         connect(m_sink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) { onStateChanged(state); });
     }
     m_buffer->close();
-    m_buffer->setData(pcm(format, toneSamples(format.sampleRate(), tone.frequencyHz, tone.durationMs)));
+    // The sink says it has run dry when the audio system has taken the last
+    // bytes, not when they have been heard, and stopping it then drops what
+    // is still queued; trailing silence longer than that queue keeps the
+    // whole tone audible.
+    m_sink->setBufferSize(format.bytesForDuration(queueMs * 1000));
+    QList<float> samples = toneSamples(format.sampleRate(), tone.frequencyHz, tone.durationMs);
+    samples.resize(samples.size() + format.sampleRate() * silenceMs / 1000);
+    m_buffer->setData(pcm(format, samples));
     m_buffer->open(QIODevice::ReadOnly);
     m_playing = true;
     m_sink->start(m_buffer.get());

@@ -61,6 +61,11 @@ Form8::Form8(Services &services, QWidget *parent) : QWidget(parent), m_services(
     setWindowTitle(caption);
     toolwindow::whiteBackground(this);
     resize(twips::size(6285, 4710));
+    // The design's places were made for an 8-point font; the texts fit them
+    // only in one of that size.
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    setFont(small);
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -72,6 +77,11 @@ Form8::Form8(Services &services, QWidget *parent) : QWidget(parent), m_services(
     chkBeep = new QCheckBox(QStringLiteral("Fazer Beep ao bloquear"), Frame1);
     chkBeep->setObjectName(QStringLiteral("chkBeep"));
     chkBeep->setGeometry(twips::rect(120, 4080, 2175, 255));
+    // The design's widths were measured in a narrower face than the
+    // desktop's; nothing lies to the right of these texts, so they get the
+    // room their text needs.
+    for (QWidget *text : std::initializer_list<QWidget *>{Label1, Label2, chkBeep})
+        text->resize(qMax(text->width(), text->sizeHint().width()), text->height());
     createImageButtons(Frame1, {
         {Image1, "Image1", "Activar", "media-playback-start", QStyle::SP_MediaPlay, twips::rect(3960, 3960, 480, 480)},
         {Image3, "Image3", "Desactivar", "media-playback-stop", QStyle::SP_MediaStop, twips::rect(4680, 3960, 480, 480)},
