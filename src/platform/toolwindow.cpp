@@ -3,6 +3,7 @@
 #include "toolwindow.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -49,6 +50,19 @@ QPushButton *whiteButton(const QString &caption, const char *name, const QRect &
     white.setColor(QPalette::Button, Qt::white);
     button->setPalette(white);
     return button;
+}
+
+QLabel *label(const QString &text, const char *name, const QRect &place, QWidget *parent)
+{
+    auto *caption = new QLabel(text, parent);
+    caption->setObjectName(QString::fromLatin1(name));
+    caption->setGeometry(place);
+    return caption;
+}
+
+void fitToText(QWidget *control)
+{
+    control->resize(qMax(control->width(), control->sizeHint().width()), control->height());
 }
 
 void centreOnScreen(QWidget *window)

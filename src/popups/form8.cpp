@@ -27,14 +27,6 @@ namespace {
 
 const QString caption = QStringLiteral("Ombrano - Bloquear Pop-Ups");
 
-QLabel *label(const QString &text, const char *name, const QRect &place, QWidget *parent)
-{
-    auto *caption = new QLabel(text, parent);
-    caption->setObjectName(QString::fromLatin1(name));
-    caption->setGeometry(place);
-    return caption;
-}
-
 QListWidget *list(const char *name, const QRect &place, QWidget *parent)
 {
     auto *box = new QListWidget(parent);
@@ -70,18 +62,15 @@ Form8::Form8(Services &services, QWidget *parent) : QWidget(parent), m_services(
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips::rect(120, 0, 6015, 4575));
-    Label1 = label(QStringLiteral("Bloqueados:"), "Label1", twips::rect(120, 240, 975, 255), Frame1);
+    Label1 = toolwindow::label(QStringLiteral("Bloqueados:"), "Label1", twips::rect(120, 240, 975, 255), Frame1);
     lstBlockedUrls = list("lstBlockedUrls", twips::rect(120, 480, 5775, 1395), Frame1);
-    Label2 = label(QStringLiteral("Não bloquear estes:"), "Label2", twips::rect(120, 2040, 2055, 255), Frame1);
+    Label2 = toolwindow::label(QStringLiteral("Não bloquear estes:"), "Label2", twips::rect(120, 2040, 2055, 255), Frame1);
     lstWhiteList = list("lstWhiteList", twips::rect(120, 2280, 5775, 1590), Frame1);
     chkBeep = new QCheckBox(QStringLiteral("Fazer Beep ao bloquear"), Frame1);
     chkBeep->setObjectName(QStringLiteral("chkBeep"));
     chkBeep->setGeometry(twips::rect(120, 4080, 2175, 255));
-    // The design's widths were measured in a narrower face than the
-    // desktop's; nothing lies to the right of these texts, so they get the
-    // room their text needs.
     for (QWidget *text : std::initializer_list<QWidget *>{Label1, Label2, chkBeep})
-        text->resize(qMax(text->width(), text->sizeHint().width()), text->height());
+        toolwindow::fitToText(text);
     createImageButtons(Frame1, {
         {Image1, "Image1", "Activar", "media-playback-start", QStyle::SP_MediaPlay, twips::rect(3960, 3960, 480, 480)},
         {Image3, "Image3", "Desactivar", "media-playback-stop", QStyle::SP_MediaStop, twips::rect(4680, 3960, 480, 480)},

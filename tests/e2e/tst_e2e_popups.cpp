@@ -25,7 +25,7 @@ QHttpServerResponse page(const QByteArray &title, const QByteArray &script = {})
 // The page goes on changing its title after it opened its pop-up, so that
 // it can be seen to keep working.
 const QByteArray opensOne = "window.open('/popup.html');"
-                            "var n = 0; setInterval(function () { document.title = 'Abre ' + (++n); }, 50);";
+                            "var n = 0; setInterval(function () { document.title = 'Abre ' + (++n); }, 500);";
 const QByteArray opensTwo = "window.open('/popup.html', 'um'); window.open('/popup.html', 'dois');";
 
 } // namespace
@@ -55,12 +55,9 @@ private slots:
     void popUpIsClosedAtTheNextTickAndItsPageKeepsWorking()
     {
         Form8 *blocker = activeBlocker();
-        m_browser->brwWebBrowser->Navigate(m_server.url("/opens.html"));
-        QPointer<WebBrowser> popUp = waitForPopUp();
-        QVERIFY(popUp);
-
-        tick();
-        QTRY_VERIFY_WITH_TIMEOUT(!popUp, patience);
+        popUpGoesAfterTicks(1);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(entries(blocker->lstBlockedUrls), QStringList{popUpAddress()});
 
         const QString title = m_browser->brwWebBrowser->LocationName();
@@ -88,23 +85,18 @@ private slots:
         QCOMPARE(users.size(), 3);
 
         activeBlocker();
-        m_browser->brwWebBrowser->Navigate(m_server.url("/opens.html"));
-        QPointer<WebBrowser> popUp = waitForPopUp();
-        QVERIFY(popUp);
-        tick();
-        tick();
-        QTRY_VERIFY_WITH_TIMEOUT(!popUp, patience);
+        popUpGoesAfterTicks(2);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_services->openBrowsers.list(), users);
     }
 
     void allowedPopUpStaysAndTheListIsThereAgainNextTime()
     {
         Form8 *blocker = activeBlocker();
-        m_browser->brwWebBrowser->Navigate(m_server.url("/opens.html"));
-        QPointer<WebBrowser> popUp = waitForPopUp();
-        QVERIFY(popUp);
-        tick();
-        QTRY_VERIFY_WITH_TIMEOUT(!popUp, patience);
+        popUpGoesAfterTicks(1);
+        if (QTest::currentTestFailed())
+            return;
 
         m_services->messages.answer = QMessageBox::Yes;
         QListWidget *blocked = blocker->lstBlockedUrls;
@@ -120,8 +112,8 @@ private slots:
         QCOMPARE(entries(blocker->lstWhiteList), QStringList{popUpAddress()});
         QCOMPARE(blocker->lstBlockedUrls->count(), 0);
         m_browser->brwWebBrowser->Refresh();
-        popUp = waitForPopUp();
-        QVERIFY(popUp);
+        QTRY_COMPARE_WITH_TIMEOUT(loadedPopUps().size(), 1, patience);
+        const QPointer<WebBrowser> popUp = loadedPopUps().first();
         tick();
         tick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -167,11 +159,16 @@ private:
         return loaded;
     }
 
-    // The one pop-up, once its page has loaded; null if none came.
-    QPointer<WebBrowser> waitForPopUp()
+    // Loads the page that opens a pop-up, waits for the pop-up's page, lets
+    // the blocker tick and waits for the pop-up to go.
+    void popUpGoesAfterTicks(int ticks)
     {
-        QTest::qWaitFor([this] { return loadedPopUps().size() == 1; }, patience);
-        return loadedPopUps().value(0);
+        m_browser->brwWebBrowser->Navigate(m_server.url("/opens.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(loadedPopUps().size(), 1, patience);
+        const QPointer<WebBrowser> popUp = loadedPopUps().first();
+        for (int i = 0; i < ticks; ++i)
+            tick();
+        QTRY_VERIFY_WITH_TIMEOUT(!popUp, patience);
     }
 
     QString popUpAddress() const { return m_server.url("/popup.html"); }
