@@ -35,15 +35,9 @@ QListWidget *list(const char *name, const QRect &place, QWidget *parent)
     return box;
 }
 
-QString beepSettingKey()
-{
-    return QStringLiteral("Beep");
-}
-
-QString optionsSection()
-{
-    return QStringLiteral("Options");
-}
+// Where the beep choice is kept, under the program's title.
+const QString optionsSection = QStringLiteral("Options");
+const QString beepKey = QStringLiteral("Beep");
 
 } // namespace
 
@@ -101,7 +95,7 @@ void Form8::load()
         [this] { loadWhiteList(); },
         [this] {
             const QString stored =
-                m_services.settings.read(product::title(), optionsSection(), beepSettingKey(), QStringLiteral("0"));
+                m_services.settings.read(product::title(), optionsSection, beepKey, QStringLiteral("0"));
             bool number = false;
             const int value = stored.trimmed().toInt(&number);
             if (!number)
@@ -205,7 +199,7 @@ void Form8::storeChoices()
 {
     reportFailure(m_services.errors, [this] { saveWhiteList(); });
     tryStep([this] {
-        m_services.settings.write(product::title(), optionsSection(), beepSettingKey(),
+        m_services.settings.write(product::title(), optionsSection, beepKey,
                                   chkBeep->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     });
 }
