@@ -103,3 +103,10 @@ for windows in 1 10; do
     printf "    ratio ombrano / bare: cpu %s, wake-ups %s\n",
       (bc > 0 ? sprintf("%.1f", oc / bc) : "n/a (bare 0)"), (bw > 0 ? sprintf("%.1f", ow / bw) : "n/a (bare 0)") }'
 done
+
+# The pop-up blocker's tick on the user-interface thread, with the windows
+# a served page opened by script, beside an empty event-loop turn of the
+# same run.
+echo
+echo "Pop-up blocker:"
+"$BIN/bench_popups" "${POPUP_WINDOWS:-50}" 2>/dev/null | sed 's/^/  /'

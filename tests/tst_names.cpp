@@ -17,10 +17,8 @@ namespace {
 // subsystem registers it.
 const QStringList stillToBeBuilt = {
     // windows
-    "Form2", "Form3", "Form8", "Form9", "Frmcookies", "ConfigForms",
-    // menu commands
-    "player", "seetonalisbar", "cookies", "bloq", "encrypt",
-    "fieldprench", "configfields",
+    // still to be built
+    "Form2", "Form3", "Form9", "Frmcookies", "ConfigForms", "player", "seetonalisbar", "cookies", "encrypt", "fieldprench", "configfields",
 };
 
 // Every window name the program's sources hand to the window registry.

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "beep.h"
 #include "failure.h"
 #include "sqlitesettingsstore.h"
 #include "textcodec.h"
@@ -253,6 +254,38 @@ private slots:
         QCOMPARE(made, 2);
         QVERIFY(registry.createInstance("Tool") != registry.get("Tool"));
         QCOMPARE(registry.get("Nothing"), nullptr);
+    }
+
+    void beepToneHasItsPitchAndLength_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("duration");
+        QTest::newRow("800 Hz, 200 ms at 44.1 kHz") << 44100 << 800 << 200;
+        QTest::newRow("800 Hz, 200 ms at 48 kHz") << 48000 << 800 << 200;
+        QTest::newRow("440 Hz, 100 ms at 8 kHz") << 8000 << 440 << 100;
+    }
+    void beepToneHasItsPitchAndLength()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, frequency);
+        QFETCH(int, duration);
+        const QList<float> samples = toneSamples(rate, frequency, duration);
+        QCOMPARE(samples.size(), rate * duration / 1000);
+        int crossings = 0;
+        float loudest = 0;
+        for (qsizetype i = 0; i < samples.size(); ++i) {
+            loudest = qMax(loudest, std::abs(samples[i]));
+            if (i > 0 && (samples[i - 1] < 0) != (samples[i] < 0))
+                ++crossings;
+        }
+        // Two zero crossings per cycle.
+        const int cycles = frequency * duration / 1000;
+        QVERIFY2(std::abs(crossings - 2 * cycles) <= 2, qPrintable(QString::number(crossings)));
+        QVERIFY(loudest <= 1.0f && loudest > 0.95f);
+        // It starts and ends in silence, so it does not click.
+        QCOMPARE(samples.first(), 0.0f);
+        QVERIFY(std::abs(samples.last()) < 0.01f);
     }
 
 private:

@@ -26,14 +26,6 @@ QLineEdit *readOnlyBox(const char *name, const QRect &place, QWidget *parent)
     return box;
 }
 
-QLabel *label(const QString &text, const char *name, const QRect &place, QWidget *parent)
-{
-    auto *caption = new QLabel(text, parent);
-    caption->setObjectName(QString::fromLatin1(name));
-    caption->setGeometry(place);
-    return caption;
-}
-
 } // namespace
 
 QString diaehora::dateText(const QDate &date)
@@ -61,8 +53,8 @@ diaehora::diaehora(Services &services, QWidget *parent) : QWidget(parent), m_ser
     Image1 = new ImageButton(QStringLiteral("Ok"), QStringLiteral("emblem-default"), QStyle::SP_DialogApplyButton, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twips::rect(1320, 1320, 480, 480));
-    Label2 = label(QStringLiteral("Hora:"), "Label2", twips::rect(120, 720, 735, 255), this);
-    Label1 = label(QStringLiteral("Data:"), "Label1", twips::rect(120, 120, 615, 255), this);
+    Label2 = toolwindow::label(QStringLiteral("Hora:"), "Label2", twips::rect(120, 720, 735, 255), this);
+    Label1 = toolwindow::label(QStringLiteral("Data:"), "Label1", twips::rect(120, 120, 615, 255), this);
 
     connect(Timer1, &QTimer::timeout, this, &diaehora::tick);
     connect(Image1, &ImageButton::clicked, this, [this] { WindowRegistry::closeWindow(this); });

@@ -31,12 +31,6 @@ QLabel *whiteLabel(const QString &text, const char *name, const QRect &place, QW
     return label;
 }
 
-// The design's widths were measured for a narrower font than the desktop's;
-// a label grows to show its whole text.
-void fitToText(QLabel *label)
-{
-    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
-}
 
 } // namespace
 
@@ -73,7 +67,7 @@ Form1::Form1(Services &services, QWidget *parent) : QWidget(parent), m_services(
     Label6->installEventFilter(this);
 
     for (QLabel *label : {Label2, Label3, Label4, Label5, Label6})
-        fitToText(label);
+        toolwindow::fitToText(label);
     // The link follows its caption on the same line.
     Label6->move(qMax(Label6->x(), Label5->geometry().right() + 1 + twips::toPixels(60)), Label6->y());
 

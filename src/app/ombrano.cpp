@@ -8,6 +8,7 @@
 #include "frmbrowser.h"
 #include "launcherwindows.h"
 #include "mdiform1.h"
+#include "popupwindows.h"
 #include "services.h"
 #include "updatewindows.h"
 #include "webbrowser.h"
@@ -24,6 +25,7 @@ void defineWindows(Services &services)
     defineBrowserWindows(services);
     defineLauncherWindows(services);
     defineUpdateWindows(services);
+    definePopupWindows(services);
 }
 
 namespace {

@@ -34,6 +34,7 @@ ProgramServices::ProgramServices(const Places &places)
         .connection = m_connection,
         .http = m_http,
         .beat = m_beat,
+        .beep = m_beep,
         .programFolder = places.programFolder,
     });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "beat.h"
+#include "beep.h"
 #include "clock.h"
 #include "filedialogs.h"
 #include "httpfetch.h"
@@ -48,6 +49,7 @@ private:
     NetworkConnection m_connection;
     QtHttpFetch m_http;
     Beat m_beat;
+    AudioBeep m_beep;
     std::unique_ptr<QtWebBrowserFactory> m_browsers;
     std::unique_ptr<WindowRegistry> m_windows;
     std::unique_ptr<ErrorListReporter> m_errors;

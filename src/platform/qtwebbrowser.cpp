@@ -149,6 +149,7 @@ void QtWebBrowser::onLoadingEnded(bool failed, int statusCode, const QString &ad
 {
     m_loading = false;
     m_loadingAbout = false;
+    m_loadEnded = true;
     emit StatusTextChange(failed ? QStringLiteral("Erro ao abrir a página") : QStringLiteral("Concluído"));
     if (failed) {
         bool cancel = false;
@@ -261,6 +262,11 @@ bool QtWebBrowser::Busy() const
     return m_requested || m_loading;
 }
 
+bool QtWebBrowser::hasDocument() const
+{
+    return m_loadEnded || !page()->url().isEmpty();
+}
+
 WebDocument &QtWebBrowser::Document()
 {
     return *m_document;
@@ -280,7 +286,7 @@ QWebEnginePage *QtWebBrowser::pageForNewWindow()
         return nullptr;
     if (auto *browser = qobject_cast<QtWebBrowser *>(handed))
         return browser->page();
-    return m_factory.createEngineWindow()->page();
+    return m_factory.createEngineWindow(this)->page();
 }
 
 void QtWebBrowser::ExecWB(int command, int option)
@@ -408,12 +414,12 @@ WebBrowser *QtWebBrowserFactory::create(QWidget *parent)
     return browser;
 }
 
-QtWebBrowser *QtWebBrowserFactory::createEngineWindow()
+QtWebBrowser *QtWebBrowserFactory::createEngineWindow(QtWebBrowser *opener)
 {
     auto *browser = new QtWebBrowser(*this);
     browser->setObjectName(QStringLiteral("engineWindow"));
     browser->setAttribute(Qt::WA_DeleteOnClose);
-    browser->setOpenedByScript(true);
+    browser->setOpenedBy(opener);
     browser->setWindowTitle(QStringLiteral("Ombrano"));
     QObject::connect(browser, &WebBrowser::TitleChange, browser,
                      [browser](const QString &title) { browser->setWindowTitle(title); });

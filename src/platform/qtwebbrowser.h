@@ -46,9 +46,19 @@ public:
 
     QWebEngineView *view() const { return m_view; }
     QWebEnginePage *page() const;
-    // Marks a window that a page's script opened.
-    void setOpenedByScript(bool opened) { m_openedByScript = opened; }
+    // A window the engine opened at a page's request, learnt when the engine
+    // made it; the opener is the control of that page while it is open.
+    void setOpenedBy(QtWebBrowser *opener)
+    {
+        m_openedByScript = true;
+        m_opener = opener;
+    }
     bool openedByScript() const { return m_openedByScript; }
+    QtWebBrowser *opener() const { return m_opener; }
+    // The page has a document: an address of its own, or a first loading
+    // that ended (a window a script writes into keeps an empty address).
+    // A window the engine has just made has none for a moment.
+    bool hasDocument() const;
 
     // The page a new window request gets: a handler's control, or a plain
     // window of the engine's own.
@@ -76,6 +86,8 @@ private:
     bool m_requested = false;
     bool m_loading = false;
     bool m_openedByScript = false;
+    bool m_loadEnded = false;
+    QPointer<QtWebBrowser> m_opener;
     bool m_loadingAbout = false;
 };
 
@@ -95,8 +107,9 @@ public:
     ~QtWebBrowserFactory() override;
 
     WebBrowser *create(QWidget *parent) override;
-    // A top-level window of the engine's own, showing a page a script opened.
-    QtWebBrowser *createEngineWindow();
+    // A top-level window of the engine's own, showing a page that the
+    // opener's page asked for.
+    QtWebBrowser *createEngineWindow(QtWebBrowser *opener);
 
     QWebEngineProfile *profile() const { return m_profile.get(); }
     FileDialogs &dialogs() { return m_dialogs; }

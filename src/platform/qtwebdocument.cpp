@@ -27,8 +27,6 @@ const char *setValueScript =
     "  return true;"
     "}";
 
-const char *openerScript = "function () { return window.opener !== null && window.opener !== undefined; }";
-
 } // namespace
 
 QVariant QtWebDocument::call(const QString &function, const QJsonArray &arguments)
@@ -73,7 +71,12 @@ void QtWebDocument::setAllValue(const QString &name, const QString &text)
         throw Failure(QStringLiteral("Objecto necessário: %1").arg(name));
 }
 
+bool QtWebDocument::isHtml()
+{
+    return m_browser.hasDocument();
+}
+
 bool QtWebDocument::parentWindowHasOpener()
 {
-    return call(QString::fromLatin1(openerScript), {}).toBool();
+    return m_browser.openedByScript();
 }

@@ -19,7 +19,11 @@ public:
 
     QString documentElementInnerHtml() override;
     void setAllValue(const QString &name, const QString &text) override;
+    // Known from when the engine made the window: the page is not asked.
     bool parentWindowHasOpener() override;
+    // The engine shows every page, text and pictures included, inside an
+    // HTML document, once the page has one.
+    bool isHtml() override;
 
     // How long a member waits for the page before it fails.
     static constexpr int answerTimeoutMs = 5000;

@@ -5,6 +5,7 @@
 #include <QString>
 
 class Beat;
+class Beep;
 class Clock;
 class Connection;
 class ErrorReporter;
@@ -35,6 +36,8 @@ struct Services {
     HttpFetch &http;
     // The one timer that windows' periodic timers ride on.
     Beat &beat;
+    // The system's beep.
+    Beep &beep;
     // The folder of the program; SysFiles lies in it.
     QString programFolder;
 

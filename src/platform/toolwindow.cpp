@@ -3,6 +3,7 @@
 #include "toolwindow.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -56,6 +57,19 @@ void designFont(QWidget *window)
     QFont small = window->font();
     small.setPointSizeF(8);
     window->setFont(small);
+}
+
+QLabel *label(const QString &text, const char *name, const QRect &place, QWidget *parent)
+{
+    auto *caption = new QLabel(text, parent);
+    caption->setObjectName(QString::fromLatin1(name));
+    caption->setGeometry(place);
+    return caption;
+}
+
+void fitToText(QWidget *control)
+{
+    control->resize(qMax(control->width(), control->sizeHint().width()), control->height());
 }
 
 void centreOnScreen(QWidget *window)

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -22,6 +23,13 @@ void fixedSingleBorder(QWidget *window, bool minimiseButton);
 
 // A push button with a white face, as the old windows' buttons had.
 QPushButton *whiteButton(const QString &caption, const char *name, const QRect &place, QWidget *parent);
+
+// A label with its design name and place.
+QLabel *label(const QString &text, const char *name, const QRect &place, QWidget *parent);
+
+// The design's widths were measured for a narrower font than the desktop's:
+// a control with nothing beside it grows to show its whole text.
+void fitToText(QWidget *control);
 
 // Sets a text box's or label's text only when it differs, so that a control
 // refreshed many times a second is not repainted for nothing.

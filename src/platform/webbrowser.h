@@ -26,6 +26,10 @@ public:
     // parentWindow.opener is an object: a script of another page opened
     // this window.
     virtual bool parentWindowHasOpener() = 0;
+
+    // The control holds an HTML document, not a view of something else (a
+    // folder, a plug-in's document). False when it holds none; never fails.
+    virtual bool isHtml() = 0;
 };
 
 // Page commands for ExecWB.

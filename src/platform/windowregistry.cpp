@@ -193,6 +193,16 @@ void WindowRegistry::closeWindow(QWidget *window)
         window->close();
 }
 
+void WindowRegistry::hideWindow(QWidget *window)
+{
+    if (!window)
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        sub->hide();
+    else
+        window->hide();
+}
+
 QMenu *WindowRegistry::menu(const QString &ownerWindow, const QString &menuName)
 {
     QWidget *owner = get(ownerWindow);

@@ -80,6 +80,9 @@ public:
     // Closes a window as its close box would.
     static void closeWindow(QWidget *window);
 
+    // Hides a window, with its frame inside the main frame; it stays loaded.
+    static void hideWindow(QWidget *window);
+
     // A pop-up menu of some window, found by its name, opened at the mouse.
     void popUpMenu(const QString &ownerWindow, const QString &menuName);
     QMenu *menu(const QString &ownerWindow, const QString &menuName);

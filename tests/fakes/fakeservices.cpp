@@ -45,6 +45,7 @@ void TestServices::reopenSettings()
         .connection = connection,
         .http = http,
         .beat = beat,
+        .beep = beep,
         .programFolder = programFolder(),
     });
 }
@@ -65,6 +66,7 @@ Services withReplaced(const Services &services, const Replacements &replacements
         .connection = services.connection,
         .http = replacements.http ? *replacements.http : services.http,
         .beat = services.beat,
+        .beep = services.beep,
         .programFolder = services.programFolder,
     };
 }

@@ -5,6 +5,7 @@
 #include "beat.h"
 #include "clock.h"
 #include "connection.h"
+#include "fakebeep.h"
 #include "errorreporter.h"
 #include "failure.h"
 #include "fakehttpfetch.h"
@@ -147,6 +148,7 @@ public:
     // Rides on the fake clock: a beat fires only the timers whose time the
     // test has let pass.
     Beat beat{[this] { return clock.time.toMSecsSinceEpoch(); }};
+    FakeBeep beep;
     std::unique_ptr<WindowRegistry> windows;
     std::unique_ptr<Services> services;
 

@@ -20,7 +20,7 @@ void FakeWebDocument::setAllValue(const QString &name, const QString &text)
 
 bool FakeWebDocument::parentWindowHasOpener()
 {
-    if (!available)
+    if (!available || openerFails)
         throw Failure(QStringLiteral("A página não tem documento"));
     return hasOpener;
 }
@@ -39,6 +39,13 @@ void FakeWebBrowser::navigateCall(const QString &name, const QString &address)
         throw Failure(QStringLiteral("Endereço vazio"));
     if (failing.contains(name))
         throw Failure(QStringLiteral("%1 falhou").arg(name));
+}
+
+QString FakeWebBrowser::LocationURL() const
+{
+    if (failing.contains(QLatin1String("LocationURL")))
+        throw Failure(QStringLiteral("LocationURL falhou"));
+    return locationUrl;
 }
 
 void FakeWebBrowser::ExecWB(int command, int option)

@@ -12,11 +12,14 @@ class FakeWebDocument : public WebDocument
 public:
     QString innerHtml;
     bool hasOpener = false;
+    bool openerFails = false;   // reading the opener fails
+    bool html = true;           // an HTML document, not a folder or a plug-in's view
     bool available = true;
     QHash<QString, QString> values;   // fields that exist, by name, with what was written
     QString documentElementInnerHtml() override;
     void setAllValue(const QString &name, const QString &text) override;
     bool parentWindowHasOpener() override;
+    bool isHtml() override { return available && html; }
 };
 
 // A scripted web browser control: records every call as text ("Navigate
@@ -32,7 +35,8 @@ public:
     QString locationName;
     QString locationUrl;
     bool busy = false;
-    // Calls whose name is listed here fail ("Navigate", "GoBack", ...).
+    // Calls whose name is listed here fail ("Navigate", "GoBack",
+    // "LocationURL", ...).
     QStringList failing;
     FakeWebDocument document;
 
@@ -47,7 +51,7 @@ public:
     void ExecWB(int command, int option) override;
     void Download(const QString &address) override { record(QStringLiteral("Download ") + address); }
     QString LocationName() const override { return locationName; }
-    QString LocationURL() const override { return locationUrl; }
+    QString LocationURL() const override;
     bool Busy() const override { return busy; }
     WebDocument &Document() override { return document; }
     void SetFocus() override { record(QStringLiteral("SetFocus")); }
