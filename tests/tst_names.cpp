@@ -17,9 +17,9 @@ namespace {
 // subsystem registers it.
 const QStringList stillToBeBuilt = {
     // windows
-    "Form2", "Form3", "Form7", "Form8", "Form9", "Form10", "Frmcookies", "ConfigForms", "frmupdate",
+    "Form7", "Form8", "Form9", "Form10", "Frmcookies", "ConfigForms", "frmupdate",
     // menu commands
-    "player", "seetonalisbar", "cookies", "bloq", "encrypt", "antivirus", "hiijackthis", "adaware", "spybot",
+    "cookies", "bloq", "encrypt", "antivirus", "hiijackthis", "adaware", "spybot",
     "fieldprench", "configfields", "checkupdates",
 };
 

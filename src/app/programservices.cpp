@@ -33,6 +33,7 @@ ProgramServices::ProgramServices(const Places &places)
         .clock = m_clock,
         .connection = m_connection,
         .beat = m_beat,
+        .player = m_player,
         .programFolder = places.programFolder,
     });
 }

@@ -8,6 +8,7 @@
 #include "messagebox.h"
 #include "networkconnection.h"
 #include "program.h"
+#include "qtmediaplayer.h"
 #include "qtwebbrowser.h"
 #include "services.h"
 #include "shell.h"
@@ -44,6 +45,7 @@ private:
     SystemClock m_clock;
     NetworkConnection m_connection;
     Beat m_beat;
+    QtMediaPlayer m_player{m_beat};
     std::unique_ptr<QtWebBrowserFactory> m_browsers;
     std::unique_ptr<WindowRegistry> m_windows;
     std::unique_ptr<ErrorListReporter> m_errors;

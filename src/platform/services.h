@@ -9,6 +9,7 @@ class Clock;
 class Connection;
 class ErrorReporter;
 class FileDialogs;
+class MediaPlayer;
 class MessageBox;
 class OpenBrowsers;
 class Program;
@@ -33,6 +34,8 @@ struct Services {
     Connection &connection;
     // The one timer that windows' periodic timers ride on.
     Beat &beat;
+    // The player window's media player.
+    MediaPlayer &player;
     // The folder of the program; SysFiles lies in it.
     QString programFolder;
 

@@ -44,6 +44,7 @@ void TestServices::reopenSettings()
         .clock = clock,
         .connection = connection,
         .beat = beat,
+        .player = player,
         .programFolder = programFolder(),
     });
 }

@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "connection.h"
 #include "errorreporter.h"
+#include "fakemediaplayer.h"
 #include "fakewebbrowser.h"
 #include "filedialogs.h"
 #include "messagebox.h"
@@ -129,6 +130,7 @@ public:
     // Rides on the fake clock: a beat fires only the timers whose time the
     // test has let pass.
     Beat beat{[this] { return clock.time.toMSecsSinceEpoch(); }};
+    FakeMediaPlayer player;
     std::unique_ptr<WindowRegistry> windows;
     std::unique_ptr<Services> services;
 
