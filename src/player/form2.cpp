@@ -117,6 +117,9 @@ void Form2::createControls()
     Check1->setGeometry(twips::rect(120, 4920, 3375, 255));
     Check1->setChecked(true);
     redFace(Check1, 8.25);
+    // The design's width fits its own font; a wider one still shows the
+    // whole caption.
+    Check1->resize(qMax(Check1->width(), Check1->sizeHint().width()), Check1->height());
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->hide();
@@ -131,7 +134,7 @@ void Form2::createControls()
     createImageButtons(this, {
         {Image8, "Image8", "Ver em modo Barra", "go-bottom", QStyle::SP_ArrowDown, twips::rect(5520, 240, 480, 480)},
         {label1, "label1", "Seleccionar Pasta", "folder-open", QStyle::SP_DirOpenIcon, twips::rect(6240, 240, 480, 480)},
-        {label2, "label2", "Fechar Tonalis", "window-close", QStyle::SP_TitleBarCloseButton,
+        {label2, "label2", "Fechar Tonalis", "application-exit", QStyle::SP_DialogCloseButton,
          twips::rect(6960, 240, 480, 480)},
         {Image7, "Image7", "Tocar rápido para a frente", "media-seek-forward", QStyle::SP_MediaSeekForward,
          twips::rect(4080, 240, 480, 480)},

@@ -49,9 +49,11 @@ Picture1::Picture1(Services &services, QWidget *parent) : QWidget(parent), m_ser
          twips::rect(2040, 0, 255, 255)},
     });
     lbltitulo = barLabel(QStringLiteral("Nada a tocar..."), "lbltitulo", twips::rect(2520, 0, 5655, 255), this);
-    lbltmpactual = barLabel(QStringLiteral("00:00"), "lbltmpactual", twips::rect(8400, 0, 495, 255), this);
+    // The times reach to the next control, so that they show whole in a
+    // font wider than the design's.
+    lbltmpactual = barLabel(QStringLiteral("00:00"), "lbltmpactual", twips::rect(8400, 0, 600, 255), this);
     Label1 = barLabel(QStringLiteral("/ "), "Label1", twips::rect(9000, 0, 135, 255), this);
-    lbltmptotal = barLabel(QStringLiteral("00:00"), "lbltmptotal", twips::rect(9240, 0, 495, 255), this);
+    lbltmptotal = barLabel(QStringLiteral("00:00"), "lbltmptotal", twips::rect(9240, 0, 600, 255), this);
     createImageButtons(this, {
         {Image1, "Image1", "Ver em modo Normal", "view-restore", QStyle::SP_TitleBarNormalButton,
          twips::rect(9840, 0, 255, 255)},
@@ -59,7 +61,7 @@ Picture1::Picture1(Services &services, QWidget *parent) : QWidget(parent), m_ser
     Check1 = new QCheckBox(QStringLiteral("Esconder Barra"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(twips::rect(10200, 0, 1695, 255));
-    setMinimumWidth(Check1->geometry().right() + 1);
+    Check1->resize(qMax(Check1->width(), Check1->sizeHint().width()), Check1->height());
 
     // A store that cannot be written leaves the bar as the user set it.
     connect(Check1, &QCheckBox::clicked, this, [this] { tryStep([this] { hideRule(); }); });

@@ -44,7 +44,7 @@ void TestServices::reopenSettings()
         .clock = clock,
         .connection = connection,
         .beat = beat,
-        .player = player,
+        .player = *mediaPlayer,
         .programFolder = programFolder(),
     });
 }

@@ -131,6 +131,9 @@ public:
     // test has let pass.
     Beat beat{[this] { return clock.time.toMSecsSinceEpoch(); }};
     FakeMediaPlayer player;
+    // The media player the services hand out; a test of the real one sets
+    // it before the windows are made, then calls reopenSettings.
+    MediaPlayer *mediaPlayer = &player;
     std::unique_ptr<WindowRegistry> windows;
     std::unique_ptr<Services> services;
 
