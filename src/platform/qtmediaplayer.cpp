@@ -167,12 +167,11 @@ void QtMediaPlayer::onError(int error, const QString &text)
     if (error == QMediaPlayer::NoError || m_path.isEmpty() || m_failed)
         return;
     qCWarning(lcOmbrano) << "cannot play" << m_path << text;
-    {
-        CallScope call(m_inCall);
-        m_failed = true;
-        endScan();
-        m_player->stop();
-    }
+    // The framework is left as it is: stopping a pipeline that failed
+    // blocks for a second and raises further errors. The next file or
+    // close() clears it.
+    m_failed = true;
+    endScan();
     tellState();
     emit failed(QStringLiteral("Não é possível tocar \"%1\": %2").arg(QFileInfo(m_path).fileName(), text));
 }
