@@ -560,6 +560,17 @@ private slots:
         QVERIFY(w->Check1->isChecked());
     }
 
+    void closingTheFrameStoresTheFolderOfAPlayerInBarMode()
+    {
+        QTemporaryDir other;
+        Form2 *w = openPlayer();
+        w->File1->setPath(other.path());
+        click(w->Image8);
+        m_frame->close();
+        QTRY_VERIFY(!player());
+        QCOMPARE(m_services->settings->read("Tonalis", "MusicPath", "MusicPathIs"), other.path());
+    }
+
     // The player goes with the window: a new window's player has no file,
     // so its timer does not start the list by itself.
     void aClosedPlayerStopsAndANewOneWaits()

@@ -9,6 +9,7 @@
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 namespace {
@@ -17,19 +18,6 @@ namespace {
 // the time played between steps the file runs backward at scanSpeed.
 constexpr int stepInterval = 300;
 constexpr int stepBackBy = stepInterval * (QtMediaPlayer::scanSpeed + 1);
-
-// Marks a call: the states a call passes through on its way (the stop that
-// setting a new file does first) are not told, only where it ends.
-class CallScope
-{
-public:
-    explicit CallScope(bool &flag) : m_flag(flag), m_outer(flag) { m_flag = true; }
-    ~CallScope() { m_flag = m_outer; }
-
-private:
-    bool &m_flag;
-    bool m_outer;
-};
 
 } // namespace
 
@@ -61,12 +49,23 @@ void QtMediaPlayer::makePlayer()
             [this](QMediaPlayer::Error error, const QString &text) { onError(error, text); });
 }
 
-void QtMediaPlayer::setURL(const QString &path)
+// Runs a call on the framework: a scan ends, and of the states the call
+// passes through (the stop that setting a new file does first) only the
+// last is told.
+void QtMediaPlayer::call(const std::function<void()> &body)
 {
     {
-        CallScope call(m_inCall);
-        makePlayer();
+        const QScopedValueRollback<bool> inCall(m_inCall, true);
         endScan();
+        body();
+    }
+    tellState();
+}
+
+void QtMediaPlayer::setURL(const QString &path)
+{
+    makePlayer();
+    call([this, &path] {
         m_path = path;
         m_failed = false;
         m_stoppedByCall = false;
@@ -75,48 +74,34 @@ void QtMediaPlayer::setURL(const QString &path)
         // The framework may already have found the file unusable.
         if (!m_failed)
             m_player->play();
-    }
-    tellState();
+    });
 }
 
 void QtMediaPlayer::play()
 {
-    if (!m_player || m_path.isEmpty())
+    if (!m_player || m_path.isEmpty() || m_failed)
         return;
-    {
-        CallScope call(m_inCall);
-        endScan();
+    call([this] {
         m_stoppedByCall = false;
-        if (m_failed)
-            return;
         m_player->play();
-    }
-    tellState();
+    });
 }
 
 void QtMediaPlayer::pause()
 {
     if (!m_player || m_path.isEmpty() || m_failed)
         return;
-    {
-        CallScope call(m_inCall);
-        endScan();
-        m_player->pause();
-    }
-    tellState();
+    call([this] { m_player->pause(); });
 }
 
 void QtMediaPlayer::stop()
 {
     if (!m_player || m_path.isEmpty())
         return;
-    {
-        CallScope call(m_inCall);
-        endScan();
+    call([this] {
         m_stoppedByCall = true;
         m_player->stop();
-    }
-    tellState();
+    });
 }
 
 void QtMediaPlayer::fastForward()
@@ -230,16 +215,15 @@ int QtMediaPlayer::playState() const
 
 void QtMediaPlayer::close()
 {
-    if (m_player) {
-        CallScope call(m_inCall);
-        endScan();
-        m_player->stop();
-        m_player->setSource(QUrl());
-    }
-    m_path.clear();
-    m_failed = false;
-    m_stoppedByCall = false;
-    tellState();
+    call([this] {
+        if (m_player) {
+            m_player->stop();
+            m_player->setSource(QUrl());
+        }
+        m_path.clear();
+        m_failed = false;
+        m_stoppedByCall = false;
+    });
 }
 
 void QtMediaPlayer::tellState()

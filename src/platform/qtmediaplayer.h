@@ -4,6 +4,7 @@
 
 #include "mediaplayer.h"
 
+#include <functional>
 #include <memory>
 
 class Beat;
@@ -41,6 +42,7 @@ private:
     enum class Scan { None, Forward, Reverse };
 
     void makePlayer();
+    void call(const std::function<void()> &body);
     void endScan();
     void stepBack();
     void onError(int error, const QString &text);
@@ -48,8 +50,9 @@ private:
     void tellState();
 
     Beat &m_beat;
-    std::unique_ptr<QMediaPlayer> m_player;
+    // The output outlives the player that plays into it.
     std::unique_ptr<QAudioOutput> m_output;
+    std::unique_ptr<QMediaPlayer> m_player;
     BeatTimer *m_stepBack = nullptr;
     QString m_path;
     Scan m_scan = Scan::None;

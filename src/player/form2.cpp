@@ -95,7 +95,6 @@ Form2::Form2(Services &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Tonalis"));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("audio-x-generic")));
     toolwindow::whiteBackground(this);
     resize(twips::size(7590, 5190));
     createControls();
