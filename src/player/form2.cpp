@@ -122,6 +122,8 @@ void Form2::createControls()
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->hide();
+    // Enabled from creation; it runs only while a file is opened, plays or
+    // scans, or while the window is shown (wakeTimer).
     Timer1 = new BeatTimer(m_services.beat, 60, this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     File1 = new FileList(this);
