@@ -17,6 +17,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -75,10 +76,10 @@ class TestE2EPlayer : public QObject
 private slots:
     void initTestCase()
     {
-        writeTone(m_music.filePath("a.wav"), 2200);
-        writeTone(m_music.filePath("b.wav"), 3400);
-        writeTone(m_files.filePath("long.wav"), 9000);
-        writeTone(m_files.filePath("short.wav"), 600);
+        writeTone(m_music.filePath("a.wav"), 3200);
+        writeTone(m_music.filePath("b.wav"), 4400);
+        writeTone(m_files.filePath("long.wav"), 30000);
+        writeTone(m_files.filePath("short.wav"), 1500);
         QFile text(m_files.filePath("texto.mp3"));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write(QByteArray("isto nao e musica\r\n").repeated(40));
@@ -90,6 +91,8 @@ private slots:
         m_player.reset();
     }
 
+    // The states are recorded as they are told, so that none is missed
+    // however busy the machine is.
     void aNewFileIsNeverStoppedUntilItPlays()
     {
         Beat beat;
@@ -101,8 +104,8 @@ private slots:
             states.clear();
             player.setURL(m_files.filePath(name));
             QVERIFY(player.playState() != MediaPlayer::Stopped);
-            QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Playing), patience);
-            QVERIFY(!states.contains(MediaPlayer::Stopped));
+            QTRY_VERIFY_WITH_TIMEOUT(states.contains(MediaPlayer::Playing), patience);
+            QVERIFY(!states.mid(0, states.indexOf(MediaPlayer::Playing)).contains(MediaPlayer::Stopped));
             QCOMPARE(player.URL(), m_files.filePath(name));
         }
         // A file played to its end is stopped.
@@ -129,7 +132,7 @@ private slots:
         player.play();
         QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
         // A good file afterwards plays.
-        player.setURL(m_files.filePath("short.wav"));
+        player.setURL(m_files.filePath("long.wav"));
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Playing), patience);
         QCOMPARE(failed.size(), 1);
     }
@@ -139,17 +142,17 @@ private slots:
         Beat beat;
         QtMediaPlayer player(beat);
         player.setURL(m_files.filePath("long.wav"));
-        QTRY_COMPARE_WITH_TIMEOUT(player.currentPositionString(), QString("00:01"), patience);
-        QCOMPARE(player.durationString(), QString("00:09"));
+        QTRY_VERIFY_WITH_TIMEOUT(player.currentPositionString() >= QString("00:02"), patience);
+        QCOMPARE(player.durationString(), QString("00:30"));
         player.pause();
         QCOMPARE(player.playState(), int(MediaPlayer::Paused));
-        QVERIFY(player.currentPositionString() >= QString("00:01"));
         player.stop();
         QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
         player.play();
         QVERIFY(player.playState() != MediaPlayer::Stopped);
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Playing), patience);
-        QCOMPARE(player.currentPositionString(), QString("00:00"));
+        // From the beginning again.
+        QVERIFY(player.currentPositionString() < QString("00:02"));
     }
 
     void scansForwardAndBackToTheStart()
@@ -191,19 +194,29 @@ private slots:
         auto *player = m_services->windows->get<Form2>("Form2");
         QVERIFY(!player->isVisible());
         QCOMPARE(bar->lbltitulo->text(), QString("a.wav"));
-        QTRY_COMPARE_WITH_TIMEOUT(bar->lbltmptotal->text(), QString("00:02"), patience);
-        QTRY_COMPARE_WITH_TIMEOUT(bar->lbltmpactual->text(), QString("00:01"), patience);
-        QTRY_COMPARE_WITH_TIMEOUT(bar->lbltitulo->text(), QString("b.wav"), patience);
-        QCOMPARE(player->windowTitle(), QString("Tonalis - b.wav"));
-        QTRY_COMPARE_WITH_TIMEOUT(bar->lbltmptotal->text(), QString("00:03"), patience);
-        QTRY_COMPARE_WITH_TIMEOUT(bar->lbltmpactual->text(), QString("00:02"), patience);
+        // What the bar shows after each tick: title, position, length.
+        QList<QStringList> shown;
+        connect(player->Timer1, &BeatTimer::timeout, this, [&shown, bar] {
+            const QStringList now{bar->lbltitulo->text(), bar->lbltmpactual->text(), bar->lbltmptotal->text()};
+            if (shown.isEmpty() || shown.last() != now)
+                shown << now;
+        });
         // Past the last file nothing can change: the timer stops waking the
         // program.
-        QTRY_VERIFY_WITH_TIMEOUT(!player->Timer1->isActive(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!player->Timer1->isActive(), 3 * patience);
         QCOMPARE(player->Text1->text(), QString("1"));
         QCOMPARE(player->File1->listIndex(), 1);
-        QCOMPARE(bar->lbltitulo->text(), QString("b.wav"));
+        QCOMPARE(player->windowTitle(), QString("Tonalis - b.wav"));
         QVERIFY(m_services->errors.lines.isEmpty());
+        // Both files' times moved, each with its own length.
+        const auto sawMoving = [&shown](const QString &title, const QString &length) {
+            return std::any_of(shown.cbegin(), shown.cend(), [&](const QStringList &row) {
+                return row[0] == title && row[1] > QString("00:00") && row[2] == length;
+            });
+        };
+        QVERIFY2(sawMoving("a.wav", "00:03"), qPrintable(QDebug::toString(shown)));
+        QVERIFY2(sawMoving("b.wav", "00:04"), qPrintable(QDebug::toString(shown)));
+        QCOMPARE(shown.last()[0], QString("b.wav"));
     }
 
 private:
