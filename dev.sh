@@ -18,8 +18,9 @@ PACKAGES=(
   adwaita-icon-theme fonts-dejavu-core xvfb xauth binutils
   fp-utils
 )
-# Only needed to use the program on a desktop: opening files and the help.
-DESKTOP_PACKAGES=(xdg-utils kchmviewer)
+# Only needed to use the program on a desktop: opening files, the help, and
+# the player's wma and asf files (plugins-ugly) and mpg files (plugins-bad).
+DESKTOP_PACKAGES=(xdg-utils kchmviewer gstreamer1.0-plugins-ugly gstreamer1.0-plugins-bad)
 # Only needed by the tests: the fuzz targets are built with clang's libFuzzer.
 TEST_PACKAGES=(clang libclang-rt-14-dev)
 BUILD=${OMBRANO_BUILD_DIR:-build}

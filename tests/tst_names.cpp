@@ -17,8 +17,7 @@ namespace {
 // subsystem registers it.
 const QStringList stillToBeBuilt = {
     // windows
-    // still to be built
-    "Form2", "Form3", "Form9", "Frmcookies", "ConfigForms", "player", "seetonalisbar", "cookies", "encrypt", "fieldprench", "configfields",
+    "Form9", "Frmcookies", "ConfigForms", "cookies", "encrypt", "fieldprench", "configfields",
 };
 
 // Every window name the program's sources hand to the window registry.

@@ -205,6 +205,8 @@ void MDIForm1::load()
     resumeNext({
         [this] { LoadRecentURLs(); },
         [this] { m_services.windows.show(QStringLiteral("frmBrowser")); },
+        // The play bar, which restores whether it was hidden.
+        [this] { m_services.windows.get(QStringLiteral("Picture1")); },
     });
     showMaximized();
 }
@@ -212,6 +214,11 @@ void MDIForm1::load()
 void MDIForm1::toggleNotes()
 {
     Picture2->setVisible(Picture2->isHidden());
+}
+
+void MDIForm1::chk()
+{
+    m_services.windows.runCommand(QStringLiteral("chk"));
 }
 
 void MDIForm1::WriteRecentURLs(const QString &address)

@@ -47,6 +47,8 @@ public:
     NotesSideBar *Picture2;
     // Shows or hides the notes side bar ("Notas").
     void toggleNotes();
+    // Shows the play bar along the bottom and stores that it is shown.
+    void chk();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

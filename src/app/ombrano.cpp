@@ -9,6 +9,7 @@
 #include "launcherwindows.h"
 #include "mdiform1.h"
 #include "popupwindows.h"
+#include "playerwindows.h"
 #include "services.h"
 #include "updatewindows.h"
 #include "webbrowser.h"
@@ -26,6 +27,7 @@ void defineWindows(Services &services)
     defineLauncherWindows(services);
     defineUpdateWindows(services);
     definePopupWindows(services);
+    definePlayerWindows(services);
 }
 
 namespace {

@@ -35,6 +35,7 @@ ProgramServices::ProgramServices(const Places &places)
         .http = m_http,
         .beat = m_beat,
         .beep = m_beep,
+        .player = m_player,
         .programFolder = places.programFolder,
     });
 }

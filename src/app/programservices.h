@@ -10,6 +10,7 @@
 #include "messagebox.h"
 #include "networkconnection.h"
 #include "program.h"
+#include "qtmediaplayer.h"
 #include "qtwebbrowser.h"
 #include "services.h"
 #include "shell.h"
@@ -50,6 +51,7 @@ private:
     QtHttpFetch m_http;
     Beat m_beat;
     AudioBeep m_beep;
+    QtMediaPlayer m_player{m_beat};
     std::unique_ptr<QtWebBrowserFactory> m_browsers;
     std::unique_ptr<WindowRegistry> m_windows;
     std::unique_ptr<ErrorListReporter> m_errors;

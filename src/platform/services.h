@@ -11,6 +11,7 @@ class Connection;
 class ErrorReporter;
 class FileDialogs;
 class HttpFetch;
+class MediaPlayer;
 class MessageBox;
 class OpenBrowsers;
 class Program;
@@ -38,6 +39,8 @@ struct Services {
     Beat &beat;
     // The system's beep.
     Beep &beep;
+    // The player window's media player.
+    MediaPlayer &player;
     // The folder of the program; SysFiles lies in it.
     QString programFolder;
 

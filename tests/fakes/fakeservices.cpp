@@ -46,6 +46,7 @@ void TestServices::reopenSettings()
         .http = http,
         .beat = beat,
         .beep = beep,
+        .player = *mediaPlayer,
         .programFolder = programFolder(),
     });
 }
@@ -67,6 +68,7 @@ Services withReplaced(const Services &services, const Replacements &replacements
         .http = replacements.http ? *replacements.http : services.http,
         .beat = services.beat,
         .beep = services.beep,
+        .player = services.player,
         .programFolder = services.programFolder,
     };
 }

@@ -9,6 +9,7 @@
 #include "errorreporter.h"
 #include "failure.h"
 #include "fakehttpfetch.h"
+#include "fakemediaplayer.h"
 #include "fakewebbrowser.h"
 #include "filedialogs.h"
 #include "messagebox.h"
@@ -149,6 +150,10 @@ public:
     // test has let pass.
     Beat beat{[this] { return clock.time.toMSecsSinceEpoch(); }};
     FakeBeep beep;
+    FakeMediaPlayer player;
+    // The media player the services hand out; a test of the real one sets
+    // it before the windows are made, then calls reopenSettings.
+    MediaPlayer *mediaPlayer = &player;
     std::unique_ptr<WindowRegistry> windows;
     std::unique_ptr<Services> services;
 

@@ -1,0 +1,407 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form2.h"
+
+#include "beat.h"
+#include "clock.h"
+#include "errorreporter.h"
+#include "failure.h"
+#include "filelists.h"
+#include "imagebutton.h"
+#include "mediaplayer.h"
+#include "picture1.h"
+#include "product.h"
+#include "services.h"
+#include "settingsstore.h"
+#include "toolwindow.h"
+#include "twips.h"
+#include "windowregistry.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+namespace {
+
+const QString pathApplication = QStringLiteral("Tonalis");
+const QString pathSection = QStringLiteral("MusicPath");
+const QString pathKey = QStringLiteral("MusicPathIs");
+const QString filePattern = QStringLiteral("*.mpg;*.mpeg;*.mp3;*.wmp;*.wma;*.asf;*.wav;*.avi;*.cda");
+const QString captionPrefix = QStringLiteral("Tonalis - ");
+const QColor listRed(192, 0, 0);
+
+QLabel *timeLabel(const QString &text, const char *name, int left, int top, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(twips::toPixels(left), twips::toPixels(top));
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::Monospace);
+    courier.setPointSizeF(11.25);
+    label->setFont(courier);
+    QPalette white = label->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(white);
+    label->adjustSize();
+    return label;
+}
+
+// White text on the list's red.
+void redFace(QWidget *control, qreal pointSize)
+{
+    control->setAutoFillBackground(true);
+    QPalette red = control->palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        red.setColor(role, listRed);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        red.setColor(role, Qt::white);
+    control->setPalette(red);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(pointSize);
+    control->setFont(tahoma);
+}
+
+// A label that sizes itself to its text, repainted only when that changes.
+void showText(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    label->adjustSize();
+}
+
+bool isMoving(int state)
+{
+    switch (state) {
+    case MediaPlayer::Playing:
+    case MediaPlayer::ScanningForward:
+    case MediaPlayer::ScanningReverse:
+    case MediaPlayer::Buffering:
+    case MediaPlayer::Transitioning:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Form2::Form2(Services &services, QWidget *parent)
+    : QWidget(parent), wmp(services.player), m_services(services)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Tonalis"));
+    toolwindow::whiteBackground(this);
+    resize(twips::size(7590, 5190));
+    createControls();
+    connectControls();
+    enableTimer();
+}
+
+Form2::~Form2()
+{
+    // The player goes with the window.
+    disconnect(&wmp, nullptr, this, nullptr);
+    wmp.close();
+}
+
+void Form2::createControls()
+{
+    Check1 = new QCheckBox(QStringLiteral("Guardar Localização Das Musicas Ao Sair"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setGeometry(twips::rect(120, 4920, 3375, 255));
+    Check1->setChecked(true);
+    redFace(Check1, 8.25);
+    // The design's width fits its own font; a wider one still shows the
+    // whole caption.
+    Check1->resize(qMax(Check1->width(), Check1->sizeHint().width()), Check1->height());
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->hide();
+    // Enabled from creation; it runs only while a file is opened, plays or
+    // scans, or while the window is shown (wakeTimer).
+    Timer1 = new BeatTimer(m_services.beat, 60, this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    File1 = new FileList(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(twips::rect(120, 1920, 7335, 2955));
+    File1->setPattern(filePattern);
+    redFace(File1, 8.25);
+
+    createImageButtons(this, {
+        {Image8, "Image8", "Ver em modo Barra", "go-bottom", QStyle::SP_ArrowDown, twips::rect(5520, 240, 480, 480)},
+        {label1, "label1", "Seleccionar Pasta", "folder-open", QStyle::SP_DirOpenIcon, twips::rect(6240, 240, 480, 480)},
+        {label2, "label2", "Fechar Tonalis", "application-exit", QStyle::SP_DialogCloseButton,
+         twips::rect(6960, 240, 480, 480)},
+        {Image7, "Image7", "Tocar rápido para a frente", "media-seek-forward", QStyle::SP_MediaSeekForward,
+         twips::rect(4080, 240, 480, 480)},
+        {Image1, "Image1", "Tocar rápido para trás", "media-seek-backward", QStyle::SP_MediaSeekBackward,
+         twips::rect(3360, 240, 480, 480)},
+        {Image2, "Image2", "Musica Anterior", "media-skip-backward", QStyle::SP_MediaSkipBackward,
+         twips::rect(120, 240, 480, 480)},
+        {Image3, "Image3", "Parar Musica", "media-playback-stop", QStyle::SP_MediaStop, twips::rect(1560, 240, 480, 480)},
+        {Image4, "Image4", "Tocar Musica", "media-playback-start", QStyle::SP_MediaPlay, twips::rect(2160, 240, 480, 480)},
+        {Image5, "Image5", "Musica Seguinte", "media-skip-forward", QStyle::SP_MediaSkipForward,
+         twips::rect(840, 240, 480, 480)},
+        {Image6, "Image6", "Pausar Musica", "media-playback-pause", QStyle::SP_MediaPause,
+         twips::rect(2760, 240, 480, 480)},
+    });
+
+    Label4 = timeLabel(QStringLiteral("Tempo Actual:"), "Label4", 4800, 1680, this);
+    Label3 = timeLabel(QStringLiteral("Tempo total:"), "Label3", 120, 1680, this);
+    posi3 = timeLabel(QString(), "posi3", 1800, 1680, this);
+    posi2 = timeLabel(QString(), "posi2", 6600, 1680, this);
+}
+
+void Form2::connectControls()
+{
+    connect(File1, &FileList::clicked, this, &Form2::playSelected);
+    connect(Timer1, &BeatTimer::timeout, this, &Form2::tick);
+    connect(&wmp, &MediaPlayer::playStateChanged, this, &Form2::wakeTimer);
+    connect(&wmp, &MediaPlayer::failed, this,
+            [this](const QString &description) { m_services.errors.report(QStringLiteral("Erro: ") + description); });
+    connect(Image2, &ImageButton::clicked, this, &Form2::pback);
+    connect(Image3, &ImageButton::clicked, this, &Form2::pstop);
+    connect(Image4, &ImageButton::clicked, this, &Form2::pplay);
+    connect(Image5, &ImageButton::clicked, this, &Form2::pnext);
+    connect(Image6, &ImageButton::clicked, this, &Form2::ppause);
+    connect(Image1, &ImageButton::clicked, this, [this] { tryStep([this] { wmp.fastReverse(); }); });
+    connect(Image7, &ImageButton::clicked, this, [this] { tryStep([this] { wmp.fastForward(); }); });
+    connect(Image8, &ImageButton::clicked, this, &Form2::barMode);
+    connect(label1, &ImageButton::clicked, this,
+            [this] { reportingFailure([this] { m_services.windows.show(QStringLiteral("Form3")); }); });
+    connect(label2, &ImageButton::clicked, this,
+            [this] { reportingFailure([this] { WindowRegistry::closeWindow(this); }); });
+}
+
+void Form2::load()
+{
+    resumeNext({
+        [this] { showCaptions(captionPrefix + QStringLiteral("Sem Musica..."), captionPrefix + QStringLiteral("Sem Musica...")); },
+        // With no stored folder, or one that went away, the list stays on
+        // the process's current folder.
+        [this] { File1->setPath(m_services.settings.read(pathApplication, pathSection, pathKey)); },
+    });
+}
+
+void Form2::reportingFailure(const std::function<void()> &body)
+{
+    if (const auto failure = firstFailure(body))
+        m_services.errors.report(QStringLiteral("Erro: ") + *failure);
+}
+
+Picture1 &Form2::bar()
+{
+    auto *bar = m_services.windows.get<Picture1>(QStringLiteral("Picture1"));
+    if (!bar)
+        throw Failure(QStringLiteral("A barra Tonalis não existe"));
+    return *bar;
+}
+
+void Form2::showCaptions(const QString &caption, const QString &barTitle)
+{
+    resumeNext({
+        [this, &caption] { setWindowTitle(caption); },
+        [this, &barTitle] { toolwindow::setTextIfChanged(bar().lbltitulo, barTitle); },
+    });
+}
+
+void Form2::showFileName()
+{
+    const QString name = File1->fileName();
+    showCaptions(captionPrefix + name, name);
+}
+
+void Form2::playSelected()
+{
+    reportingFailure([this] {
+        enableTimer();
+        const QString name = File1->fileName();
+        // Previous on the first entry leaves nothing selected: the folder
+        // itself is no file to play, so what plays stops, and the next tick
+        // starts the list again from its first file.
+        if (name.isEmpty())
+            wmp.stop();
+        else
+            wmp.setURL(File1->path() + QLatin1Char('/') + name);
+        setWindowTitle(captionPrefix + name);
+        toolwindow::setTextIfChanged(bar().lbltitulo, name);
+    });
+}
+
+void Form2::tick()
+{
+    resumeNext({
+        [this] { toolwindow::setTextIfChanged(Text1, QString::number(wmp.playState())); },
+        [this] { showTimes(); },
+        // Past the last entry the index is out of range: the step fails and
+        // playback ends there, without wrapping round.
+        [this] {
+            if (Text1->text() == QLatin1String("1"))
+                File1->setListIndex(File1->listIndex() + 1);
+        },
+    });
+    if (!tickMayChangeSomething())
+        Timer1->stop();
+}
+
+// The times change on screen at most once a second, whatever the speed the
+// file is played or scanned at.
+void Form2::showTimes()
+{
+    const QDateTime now = m_services.clock.now();
+    if (m_timesShown.isValid() && qAbs(m_timesShown.msecsTo(now)) < 1000)
+        return;
+    bool changed = false;
+    const auto show = [&changed](QLabel *window, QLabel *onBar, const QString &text) {
+        changed = changed || window->text() != text;
+        showText(window, text);
+        toolwindow::setTextIfChanged(onBar, text);
+    };
+    resumeNext({
+        [&] { show(posi2, bar().lbltmpactual, wmp.currentPositionString()); },
+        [&] { show(posi3, bar().lbltmptotal, wmp.durationString()); },
+    });
+    if (changed)
+        m_timesShown = now;
+}
+
+void Form2::pback()
+{
+    resumeNext({
+        [this] { File1->setListIndex(File1->listIndex() - 1); },
+        [this] { showFileName(); },
+    });
+}
+
+void Form2::pnext()
+{
+    resumeNext({
+        [this] { enableTimer(); },
+        // With nothing selected, -1 becomes 0: the first file plays.
+        [this] { File1->setListIndex(File1->listIndex() + 1); },
+        [this] { showFileName(); },
+    });
+}
+
+void Form2::pstop()
+{
+    const QString stopped = captionPrefix + QStringLiteral("Stop");
+    resumeNext({
+        [this, &stopped] { showCaptions(stopped, stopped); },
+        [this] { wmp.stop(); },
+        // A stop by the user does not move on to the next file, and the times
+        // keep their last texts.
+        [this] { disableTimer(); },
+    });
+}
+
+void Form2::pplay()
+{
+    resumeNext({
+        [this] { enableTimer(); },
+        [this] { wmp.play(); },
+        [this] { showFileName(); },
+    });
+}
+
+void Form2::ppause()
+{
+    const QString paused = captionPrefix + QStringLiteral("Em pausa...");
+    resumeNext({
+        [this] { enableTimer(); },
+        [this] { wmp.pause(); },
+        [this, &paused] { showCaptions(paused, paused); },
+    });
+}
+
+void Form2::barMode()
+{
+    resumeNext({
+        [this] { hideWindow(); },
+        [this] { m_services.windows.runCommand(QStringLiteral("chk")); },
+    });
+}
+
+void Form2::hideWindow()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->hide();
+    else
+        hide();
+}
+
+void Form2::unload()
+{
+    resumeNext({
+        [this] {
+            m_services.settings.write(product::title(), QStringLiteral("Options"), QStringLiteral("SaveMusicPath"),
+                                      Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        },
+        [this] {
+            if (Check1->isChecked())
+                m_services.settings.write(pathApplication, pathSection, pathKey, File1->path());
+        },
+    });
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    unload();
+    disableTimer();
+    event->accept();
+}
+
+void Form2::enableTimer()
+{
+    m_timerEnabled = true;
+    wakeTimer();
+}
+
+void Form2::disableTimer()
+{
+    m_timerEnabled = false;
+    Timer1->stop();
+}
+
+// Timer1 is enabled as the window's handlers say, but it runs only while a
+// tick can change something: while the window is shown, or while a file is
+// opened, plays or scans (its times move and its end may come). A tick that
+// finds neither puts it to sleep; a new state of the player, the window being
+// shown or a handler enabling it wakes it.
+void Form2::wakeTimer()
+{
+    if (m_timerEnabled && !Timer1->isActive() && tickMayChangeSomething())
+        Timer1->start();
+}
+
+bool Form2::tickMayChangeSomething() const
+{
+    return isVisible() || isMoving(wmp.playState());
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    wakeTimer();
+}
+
+// The background picture: a light strip behind the buttons, dark below it
+// for the white time labels and the red list.
+void Form2::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int split = twips::toPixels(1560);
+    QLinearGradient light(0, 0, 0, split);
+    light.setColorAt(0, Qt::white);
+    light.setColorAt(1, QColor(214, 214, 214));
+    painter.fillRect(QRect(0, 0, width(), split), light);
+    QLinearGradient dark(0, split, 0, height());
+    dark.setColorAt(0, QColor(48, 48, 48));
+    dark.setColorAt(1, Qt::black);
+    painter.fillRect(QRect(0, split, width(), height() - split), dark);
+}

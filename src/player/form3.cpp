@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form3.h"
+
+#include "errorreporter.h"
+#include "failure.h"
+#include "filelists.h"
+#include "form2.h"
+#include "imagebutton.h"
+#include "messagebox.h"
+#include "services.h"
+#include "toolwindow.h"
+#include "twips.h"
+#include "windowregistry.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace {
+
+const QString systemDrive = QStringLiteral("C:\\");
+
+} // namespace
+
+Form3::Form3(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Seleccionar..."));
+    toolwindow::whiteBackground(this);
+    resize(twips::size(4740, 3645));
+
+    Frame1 = new QGroupBox(QStringLiteral("Seleccionar pasta:"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips::rect(120, 0, 4455, 3495));
+    Text1 = new QLineEdit(Frame1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twips::rect(120, 2520, 4215, 285));
+    Dir1 = new DirList(Frame1);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setGeometry(twips::rect(120, 600, 4215, 1890));
+    Drive1 = new DriveList(Frame1);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setGeometry(twips::rect(120, 240, 4215, 315));
+    createImageButtons(Frame1, {
+        {Image1, "Image1", "Ok", "emblem-default", QStyle::SP_DialogApplyButton, twips::rect(3840, 2880, 480, 480)},
+    });
+
+    connect(Drive1, &DriveList::driveChanged, this, &Form3::driveChanged);
+    connect(Dir1, &DirList::pathChanged, this, [this](const QString &path) { Text1->setText(path); });
+    connect(Image1, &ImageButton::clicked, this, &Form3::ok);
+}
+
+void Form3::driveChanged(const QString &drive)
+{
+    if (tryStep([this, &drive] { Dir1->setPath(DriveList::folderOf(drive)); }))
+        return;
+    m_services.messages.show(QStringLiteral("Erro"), QStringLiteral("Drive não encontrada ou com problemas!"),
+                             QMessageBox::Critical, QMessageBox::Ok);
+    // Back to the system drive, which raises this again for it; should that
+    // fail too, once is enough.
+    if (drive.compare(systemDrive, Qt::CaseInsensitive) != 0)
+        tryStep([this] { Drive1->setDrive(systemDrive); });
+}
+
+// A folder that does not exist (the box is empty until a folder is chosen)
+// is reported, and the chooser stays open to choose another.
+void Form3::ok()
+{
+    if (const auto failure = firstFailure([this] {
+            QWidget *window = m_services.windows.find(QStringLiteral("Form2"));
+            if (!window)
+                window = m_services.windows.show(QStringLiteral("Form2"));
+            auto *player = qobject_cast<Form2 *>(window);
+            if (!player)
+                throw Failure(QStringLiteral("O Tonalis não abriu"));
+            player->File1->setPath(Text1->text());
+            WindowRegistry::closeWindow(this);
+        }))
+        m_services.errors.report(QStringLiteral("Erro: ") + *failure);
+}

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playerwindows.h"
+
+#include "form2.h"
+#include "form3.h"
+#include "picture1.h"
+#include "services.h"
+#include "windowregistry.h"
+
+void definePlayerWindows(Services &services)
+{
+    using Placement = WindowRegistry::Placement;
+    using Border = WindowRegistry::Border;
+    WindowRegistry &windows = services.windows;
+    windows.define(QStringLiteral("Form2"), Placement::FrameChild, [&services] { return new Form2(services); },
+                   Border::FixedWithMinimise);
+    windows.define(QStringLiteral("Form3"), Placement::FrameChild, [&services] { return new Form3(services); },
+                   Border::Fixed);
+    windows.define(QStringLiteral("Picture1"), Placement::FrameBottom,
+                   [&services] { return new Picture1(services); });
+
+    windows.defineCommand(QStringLiteral("player"), [&windows] { windows.show(QStringLiteral("Form2")); });
+    windows.defineCommand(QStringLiteral("seetonalisbar"), [&windows] {
+        if (auto *bar = windows.get<Picture1>(QStringLiteral("Picture1")))
+            bar->toggle();
+    });
+    windows.defineCommand(QStringLiteral("chk"), [&windows] {
+        if (auto *bar = windows.get<Picture1>(QStringLiteral("Picture1")))
+            bar->chk();
+    });
+}
