@@ -17,10 +17,10 @@ namespace {
 // subsystem registers it.
 const QStringList stillToBeBuilt = {
     // windows
-    "Form2", "Form3", "Form7", "Form8", "Form9", "Form10", "Frmcookies", "ConfigForms", "frmupdate",
+    "Form2", "Form3", "Form7", "Form8", "Form10", "frmupdate",
     // menu commands
-    "player", "seetonalisbar", "cookies", "bloq", "encrypt", "antivirus", "hiijackthis", "adaware", "spybot",
-    "fieldprench", "configfields", "checkupdates",
+    "player", "seetonalisbar", "bloq", "antivirus", "hiijackthis", "adaware", "spybot",
+    "checkupdates",
 };
 
 // Every window name the program's sources hand to the window registry.

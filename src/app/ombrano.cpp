@@ -5,6 +5,7 @@
 #include "appwindows.h"
 #include "defaultbrowser.h"
 #include "mdiform1.h"
+#include "personalwindows.h"
 #include "services.h"
 #include "windowregistry.h"
 
@@ -12,6 +13,7 @@ void defineWindows(Services &services)
 {
     defineAppWindows(services);
     defineBrowserWindows(services);
+    definePersonalWindows(services);
 }
 
 MDIForm1 *startOmbrano(Services &services)

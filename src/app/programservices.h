@@ -8,6 +8,7 @@
 #include "messagebox.h"
 #include "networkconnection.h"
 #include "program.h"
+#include "qtcookiestore.h"
 #include "qtwebbrowser.h"
 #include "services.h"
 #include "shell.h"
@@ -45,6 +46,7 @@ private:
     NetworkConnection m_connection;
     Beat m_beat;
     std::unique_ptr<QtWebBrowserFactory> m_browsers;
+    std::unique_ptr<QtCookieStore> m_cookies;
     std::unique_ptr<WindowRegistry> m_windows;
     std::unique_ptr<ErrorListReporter> m_errors;
     std::unique_ptr<Services> m_services;

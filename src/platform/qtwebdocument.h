@@ -19,6 +19,7 @@ public:
 
     QString documentElementInnerHtml() override;
     void setAllValue(const QString &name, const QString &text) override;
+    int setAllValues(const QList<std::pair<QString, QString>> &table) override;
     bool parentWindowHasOpener() override;
 
     // How long a member waits for the page before it fails.

@@ -7,6 +7,7 @@
 class Beat;
 class Clock;
 class Connection;
+class CookieStore;
 class ErrorReporter;
 class FileDialogs;
 class MessageBox;
@@ -31,6 +32,7 @@ struct Services {
     ErrorReporter &errors;
     Clock &clock;
     Connection &connection;
+    CookieStore &cookies;
     // The one timer that windows' periodic timers ride on.
     Beat &beat;
     // The folder of the program; SysFiles lies in it.

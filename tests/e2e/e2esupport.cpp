@@ -3,6 +3,7 @@
 #include "e2esupport.h"
 
 #include "product.h"
+#include "qtcookiestore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,7 +26,12 @@ std::unique_ptr<WebBrowserFactory> makeEngine(TestServices &test)
 
 } // namespace
 
-EngineServices::EngineServices() : TestServices(makeEngine) {}
+EngineServices::EngineServices() : TestServices(makeEngine)
+{
+    // The engine's own cookies, with the cookie folder in the temporary one.
+    engineCookies = std::make_unique<QtCookieStore>(engine(), cookies.root, cookies.subfolder);
+    reopenSettings();
+}
 
 TestServer::TestServer()
 {

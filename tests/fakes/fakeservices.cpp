@@ -10,6 +10,7 @@
 TestServices::TestServices(std::function<std::unique_ptr<WebBrowserFactory>(TestServices &)> makeBrowsers)
 {
     QDir().mkpath(programFolder() + QStringLiteral("/SysFiles"));
+    cookies.root = folder.filePath(QStringLiteral("home")) + QLatin1Char('/');
     if (makeBrowsers)
         browsers = makeBrowsers(*this);
     else
@@ -23,6 +24,7 @@ TestServices::~TestServices()
     // Windows go before the services they were handed, controls before the
     // factory (and its engine profile) that made them.
     windows.reset();
+    engineCookies.reset();
     for (WebBrowser *browser : openBrowsers.list())
         delete browser;
     browsers.reset();
@@ -43,6 +45,7 @@ void TestServices::reopenSettings()
         .errors = errors,
         .clock = clock,
         .connection = connection,
+        .cookies = engineCookies ? *engineCookies : static_cast<CookieStore &>(cookies),
         .beat = beat,
         .programFolder = programFolder(),
     });

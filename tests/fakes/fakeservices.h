@@ -5,6 +5,7 @@
 #include "beat.h"
 #include "clock.h"
 #include "connection.h"
+#include "fakecookiestore.h"
 #include "errorreporter.h"
 #include "fakewebbrowser.h"
 #include "filedialogs.h"
@@ -126,6 +127,10 @@ public:
     FakeErrorReporter errors;
     FakeClock clock;
     FakeConnection connection;
+    // Its folder lies in the temporary folder, under "home/".
+    FakeCookieStore cookies;
+    // The real engine's store where a test runs the engine; the fake otherwise.
+    std::unique_ptr<CookieStore> engineCookies;
     // Rides on the fake clock: a beat fires only the timers whose time the
     // test has let pass.
     Beat beat{[this] { return clock.time.toMSecsSinceEpoch(); }};
