@@ -125,7 +125,8 @@ private slots:
         Services services = *m_services->services;
         Services withRefusingStore{refusing, services.messages, services.shell, services.dialogs, services.browsers,
                                    services.openBrowsers, services.program, services.windows, services.errors,
-                                   services.clock, services.connection, services.beat, services.programFolder};
+                                   services.clock, services.connection, services.cookies, services.beat,
+                                   services.programFolder};
         QPointer<optionhomepage> w = new optionhomepage(withRefusingStore);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
