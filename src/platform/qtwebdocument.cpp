@@ -97,7 +97,8 @@ int QtWebDocument::setAllValues(const QList<std::pair<QString, QString>> &table)
     QJsonArray entries;
     for (const auto &[name, text] : table)
         entries.append(QJsonArray{name, text});
-    const QVariant written = call(QString::fromLatin1(setValuesScript), {entries});
+    // The table is the one argument; braces around a lone array would copy it instead.
+    const QVariant written = call(QString::fromLatin1(setValuesScript), QJsonArray{QJsonValue(entries)});
     if (!written.isValid())
         throw Failure(QStringLiteral("A página não tem documento"));
     return written.toInt();
