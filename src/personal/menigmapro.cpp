@@ -33,6 +33,21 @@ constexpr Positions positionsIn(const char16_t (&alphabet)[size + 1])
 constexpr Positions plainPositions = positionsIn(plainOrder);
 constexpr Positions cipherPositions = positionsIn(cipherOrder);
 
+// An order written twice, so that a position plus an offset, both below 85,
+// needs no wrapping.
+using Doubled = std::array<char16_t, 2 * size>;
+
+constexpr Doubled doubled(const char16_t (&alphabet)[size + 1])
+{
+    Doubled twice{};
+    for (int i = 0; i < 2 * size; ++i)
+        twice[i] = alphabet[i % size];
+    return twice;
+}
+
+constexpr Doubled plainTwice = doubled(plainOrder);
+constexpr Doubled cipherTwice = doubled(cipherOrder);
+
 // The number of turns of the start rotation, modulo the length of what is
 // turned: only that decides the start position.
 int startTurns(const QString &password, int modulus = size)
@@ -55,7 +70,7 @@ int startTurns(const QString &password, int modulus = size)
 // a character at position q of one order therefore faces, in the other, the
 // character at q - 2n (enciphering) or q + 2n (deciphering). shift is the
 // direction, -1 or +1.
-QString substitute(const QString &text, const QString &password, const Positions &from, const char16_t *to,
+QString substitute(const QString &text, const QString &password, const Positions &from, const Doubled &to,
                    int shift)
 {
     QString result(text.size(), Qt::Uninitialized);
@@ -69,14 +84,7 @@ QString substitute(const QString &text, const QString &password, const Positions
     for (qsizetype i = 0, n = text.size(); i < n; ++i) {
         const char16_t ch = in[i];
         const int q = ch < 128 ? from[ch] : -1;
-        if (q < 0) {
-            out[i] = ch;
-        } else {
-            int p = q + offset;
-            if (p >= size)
-                p -= size;
-            out[i] = to[p];
-        }
+        out[i] = q < 0 ? ch : to[q + offset];
         offset += step;
         if (offset >= size)
             offset -= size;
@@ -98,12 +106,12 @@ QStringView cipherAlphabet()
 
 QString Encrypt(const QString &text, const QString &password)
 {
-    return substitute(text, password, plainPositions, cipherOrder, -1);
+    return substitute(text, password, plainPositions, cipherTwice, -1);
 }
 
 QString Decrypt(const QString &text, const QString &password)
 {
-    return substitute(text, password, cipherPositions, plainOrder, +1);
+    return substitute(text, password, cipherPositions, plainTwice, +1);
 }
 
 QString RotateLeft(const QString &s)
