@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configforms.h"
 
+#include "designfont.h"
 #include "failure.h"
 #include "formprofile.h"
 #include "services.h"
@@ -43,6 +44,7 @@ ConfigForms::ConfigForms(Services &services, QWidget *parent) : QWidget(parent),
         field.label = new QLabel(QString::fromUtf8(field.caption), this);
         field.label->setObjectName(QString::fromLatin1(field.labelName));
         field.label->setGeometry(twips::rect(120, top, 855, 255));
+        setDesignFont(field.label, QString(), 8, field.label->text(), field.label->width());
         field.box = new QLineEdit(this);
         field.box->setObjectName(QString::fromLatin1(field.boxName));
         field.box->setGeometry(twips::rect(1200, top, 4095, 285));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form9.h"
 
+#include "designfont.h"
 #include "errorreporter.h"
 #include "failure.h"
 #include "menigmapro.h"
@@ -99,15 +100,16 @@ Form9::Form9(Services &services, QWidget *parent) : QWidget(parent), m_services(
     Frame1 = frame(QString(), "Frame1", twips::rect(120, 0, 6255, 5175), this);
     Frame2 = frame(QStringLiteral("Para sua segurança a sua lista de passwords estará protegida por uma password:"),
                    "Frame2", twips::rect(120, 120, 6015, 615), Frame1);
+    // The frame's title has the frame's width less its border on each side.
+    setDesignFont(Frame2, QString(), 8, Frame2->title(), Frame2->width() - 12);
     Label1 = label(QStringLiteral("Defina aqui a sua password de encryptação:"), "Label1",
                    twips::rect(120, 240, 3855, 255), Frame2);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(9.75);
-    Label1->setFont(tahoma);
+    setDesignFont(Label1, QStringLiteral("Tahoma"), 9.75, Label1->text(), Label1->width());
     Text1 = new QLineEdit(Frame2);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips::rect(4080, 240, 1815, 285));
     Text1->setEchoMode(QLineEdit::Password);
+    Text1->setFont(small);
 
     Frame3 = frame(QStringLiteral("Passwords:"), "Frame3", twips::rect(120, 840, 6015, 4215), Frame1);
     Label2 = label(QStringLiteral("Não se esqueça de referir o site, o username e a password!"), "Label2",

@@ -3,6 +3,7 @@
 #include "frmcookies.h"
 
 #include "cookiestore.h"
+#include "designfont.h"
 #include "errorreporter.h"
 #include "failure.h"
 #include "imagebutton.h"
@@ -52,9 +53,7 @@ Frmcookies::Frmcookies(Services &services, QWidget *parent) : QWidget(parent), m
     Label1 = new QLabel(QStringLiteral("Status:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twips::rect(120, 480, 495, 255));
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    Label1->setFont(tahoma);
+    setDesignFont(Label1, QStringLiteral("Tahoma"), 8.25, Label1->text(), Label1->width());
     status = textBox(QString(), "status", twips::rect(120, 720, 3495, 285), this);
     status->setReadOnly(true);
     createImageButtons(this, {
