@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configforms.h"
 
-#include "designfont.h"
+#include "designcontrols.h"
 #include "failure.h"
 #include "formprofile.h"
 #include "services.h"
@@ -17,14 +17,8 @@
 
 ConfigForms::ConfigForms(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
 {
-    setObjectName(QStringLiteral("ConfigForms"));
-    setWindowTitle(QStringLiteral("Configurar Preenchimento de Formulários"));
-    toolwindow::whiteBackground(this);
-    resize(twips::size(5430, 3675));
-    // The design's places were made for an 8-point font.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
+    using namespace designcontrols;
+    setUpWindow(this, "ConfigForms", QStringLiteral("Configurar Preenchimento de Formulários"), 5430, 3675);
 
     struct Field {
         QLabel *&label;
@@ -41,13 +35,10 @@ ConfigForms::ConfigForms(Services &services, QWidget *parent) : QWidget(parent),
     };
     int top = 120;
     for (const Field &field : fields) {
-        field.label = new QLabel(QString::fromUtf8(field.caption), this);
-        field.label->setObjectName(QString::fromLatin1(field.labelName));
-        field.label->setGeometry(twips::rect(120, top, 855, 255));
+        field.label = placed<QLabel>(field.labelName, twips::rect(120, top, 855, 255), this);
+        field.label->setText(QString::fromUtf8(field.caption));
         setDesignFont(field.label, QString(), 8, field.label->text(), field.label->width());
-        field.box = new QLineEdit(this);
-        field.box->setObjectName(QString::fromLatin1(field.boxName));
-        field.box->setGeometry(twips::rect(1200, top, 4095, 285));
+        field.box = placed<QLineEdit>(field.boxName, twips::rect(1200, top, 4095, 285), this);
         top += 360;
     }
     Text4->setEchoMode(QLineEdit::Password);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form9.h"
 
-#include "designfont.h"
+#include "designcontrols.h"
 #include "errorreporter.h"
 #include "failure.h"
 #include "menigmapro.h"
@@ -46,27 +46,9 @@ void setBoxText(QPlainTextEdit *box, QString text)
 
 QPlainTextEdit *textArea(const char *name, const QRect &place, QWidget *parent)
 {
-    auto *area = new QPlainTextEdit(parent);
-    area->setObjectName(QString::fromLatin1(name));
-    area->setGeometry(place);
+    auto *area = designcontrols::placed<QPlainTextEdit>(name, place, parent);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return area;
-}
-
-QGroupBox *frame(const QString &title, const char *name, const QRect &place, QWidget *parent)
-{
-    auto *box = new QGroupBox(title, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    return box;
-}
-
-QLabel *label(const QString &text, const char *name, const QRect &place, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    return label;
 }
 
 // Replaces the file as a whole: the new content goes to a temporary file
@@ -88,32 +70,26 @@ void replacePrivateFile(const QString &path, const QString &text)
 
 Form9::Form9(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
 {
-    setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Guardar passwords encryptadas!"));
-    toolwindow::whiteBackground(this);
-    resize(twips::size(6495, 5295));
-    // The design's places were made for an 8-point font.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
+    using namespace designcontrols;
+    setUpWindow(this, "Form9", QStringLiteral("Guardar passwords encryptadas!"), 6495, 5295);
 
-    Frame1 = frame(QString(), "Frame1", twips::rect(120, 0, 6255, 5175), this);
-    Frame2 = frame(QStringLiteral("Para sua segurança a sua lista de passwords estará protegida por uma password:"),
-                   "Frame2", twips::rect(120, 120, 6015, 615), Frame1);
-    // The frame's title has the frame's width less its border on each side.
+    Frame1 = placed<QGroupBox>("Frame1", twips::rect(120, 0, 6255, 5175), this);
+    Frame2 = placed<QGroupBox>("Frame2", twips::rect(120, 120, 6015, 615), Frame1);
+    Frame2->setTitle(QStringLiteral("Para sua segurança a sua lista de passwords estará protegida por uma password:"));
+    // The frame's title has the frame's width less its border on each side;
+    // the controls in the frame keep the window's font.
     setDesignFont(Frame2, QString(), 8, Frame2->title(), Frame2->width() - 12);
-    Label1 = label(QStringLiteral("Defina aqui a sua password de encryptação:"), "Label1",
-                   twips::rect(120, 240, 3855, 255), Frame2);
+    Label1 = placed<QLabel>("Label1", twips::rect(120, 240, 3855, 255), Frame2);
+    Label1->setText(QStringLiteral("Defina aqui a sua password de encryptação:"));
     setDesignFont(Label1, QStringLiteral("Tahoma"), 9.75, Label1->text(), Label1->width());
-    Text1 = new QLineEdit(Frame2);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twips::rect(4080, 240, 1815, 285));
+    Text1 = placed<QLineEdit>("Text1", twips::rect(4080, 240, 1815, 285), Frame2);
     Text1->setEchoMode(QLineEdit::Password);
-    Text1->setFont(small);
+    Text1->setFont(font());
 
-    Frame3 = frame(QStringLiteral("Passwords:"), "Frame3", twips::rect(120, 840, 6015, 4215), Frame1);
-    Label2 = label(QStringLiteral("Não se esqueça de referir o site, o username e a password!"), "Label2",
-                   twips::rect(120, 240, 5775, 255), Frame3);
+    Frame3 = placed<QGroupBox>("Frame3", twips::rect(120, 840, 6015, 4215), Frame1);
+    Frame3->setTitle(QStringLiteral("Passwords:"));
+    Label2 = placed<QLabel>("Label2", twips::rect(120, 240, 5775, 255), Frame3);
+    Label2->setText(QStringLiteral("Não se esqueça de referir o site, o username e a password!"));
     Text5 = textArea("Text5", twips::rect(120, 480, 5775, 1575), Frame3);
     setBoxText(Text5, QStringLiteral("Site:\r\nUsername:\r\nPassword:\r\n"));
     Text2 = textArea("Text2", twips::rect(120, 2160, 5775, 1455), Frame3);

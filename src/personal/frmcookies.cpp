@@ -3,7 +3,7 @@
 #include "frmcookies.h"
 
 #include "cookiestore.h"
-#include "designfont.h"
+#include "designcontrols.h"
 #include "errorreporter.h"
 #include "failure.h"
 #include "imagebutton.h"
@@ -24,9 +24,8 @@ namespace {
 
 QLineEdit *textBox(const QString &text, const char *name, const QRect &place, QWidget *parent)
 {
-    auto *box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
+    auto *box = designcontrols::placed<QLineEdit>(name, place, parent);
+    box->setText(text);
     return box;
 }
 
@@ -34,14 +33,8 @@ QLineEdit *textBox(const QString &text, const char *name, const QRect &place, QW
 
 Frmcookies::Frmcookies(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
 {
-    setObjectName(QStringLiteral("Frmcookies"));
-    setWindowTitle(QStringLiteral("Ombrano Cookie Deleter"));
-    toolwindow::whiteBackground(this);
-    resize(twips::size(5205, 1095));
-    // The design's places were made for an 8-point font.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
+    using namespace designcontrols;
+    setUpWindow(this, "Frmcookies", QStringLiteral("Ombrano Cookie Deleter"), 5205, 1095);
 
     // The three parts lie side by side under the whole path, which is the
     // one the deletion uses: the path is drawn on top and can be edited.
@@ -50,9 +43,8 @@ Frmcookies::Frmcookies(Services &services, QWidget *parent) : QWidget(parent), m
     Text4 = textBox(m_services.cookies.cookieSubfolder(), "Text4", twips::rect(3480, 120, 1575, 285), this);
     Text1 = textBox(QString(), "Text1", twips::rect(120, 120, 4935, 285), this);
     Text1->raise();
-    Label1 = new QLabel(QStringLiteral("Status:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twips::rect(120, 480, 495, 255));
+    Label1 = placed<QLabel>("Label1", twips::rect(120, 480, 495, 255), this);
+    Label1->setText(QStringLiteral("Status:"));
     setDesignFont(Label1, QStringLiteral("Tahoma"), 8.25, Label1->text(), Label1->width());
     status = textBox(QString(), "status", twips::rect(120, 720, 3495, 285), this);
     status->setReadOnly(true);

@@ -128,18 +128,11 @@ private:
     // The program started, its default browser window showing a served page.
     MDIForm1 *startOn(const QString &path, const QString &title)
     {
-        MDIForm1 *frame = startOmbrano(*m_services->services);
-        WebBrowser *control = browser()->brwWebBrowser;
-        if (!QTest::qWaitFor([control] { return !control->Busy(); }, patience))
-            return nullptr;
-        return load(path, title) ? frame : nullptr;
+        return startOmbranoOn(*m_services, m_server.url(path), title);
     }
     bool load(const QString &path, const QString &title)
     {
-        WebBrowser *control = browser()->brwWebBrowser;
-        control->Navigate(m_server.url(path));
-        return QTest::qWaitFor(
-            [control, &title] { return control->LocationName() == title && !control->Busy(); }, patience);
+        return loadPage(browser()->brwWebBrowser, m_server.url(path), title);
     }
     frmBrowser *browser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
     QString markup() const { return browser()->brwWebBrowser->Document().documentElementInnerHtml(); }

@@ -1,9 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "designfont.h"
+#include "designcontrols.h"
+
+#include "toolwindow.h"
+#include "twips.h"
 
 #include <QFontMetricsF>
-#include <QWidget>
+
+namespace designcontrols {
+
+void setUpWindow(QWidget *window, const char *name, const QString &caption, int width, int height)
+{
+    window->setObjectName(QString::fromLatin1(name));
+    window->setWindowTitle(caption);
+    toolwindow::whiteBackground(window);
+    window->resize(twips::size(width, height));
+    QFont small = window->font();
+    small.setPointSizeF(8);
+    window->setFont(small);
+}
 
 void setDesignFont(QWidget *control, const QString &family, double pointSize, const QString &text, int width)
 {
@@ -16,3 +31,5 @@ void setDesignFont(QWidget *control, const QString &family, double pointSize, co
         font.setPointSizeF(font.pointSizeF() - 0.25);
     control->setFont(font);
 }
+
+} // namespace designcontrols
