@@ -8,7 +8,6 @@
 #include "failure.h"
 #include "imagebutton.h"
 #include "services.h"
-#include "toolwindow.h"
 #include "twips.h"
 #include "userfolders.h"
 #include "wildcard.h"
