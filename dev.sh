@@ -5,6 +5,8 @@
 # ./dev.sh start   install what is missing, build, start the browser
 # ./dev.sh test    install what is missing, build, run every test
 # ./dev.sh bench   install what is missing, build, run the measurements
+# ./dev.sh fuzz NAME SECONDS   fuzz one reader of outside input (ls tests/fuzz)
+# ./dev.sh install install what is missing, build, install under /usr/local
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,7 +20,11 @@ PACKAGES=(
 )
 # Only needed to use the program on a desktop: opening files and the help.
 DESKTOP_PACKAGES=(xdg-utils kchmviewer)
+# Only needed by the tests: the fuzz targets are built with clang's libFuzzer.
+TEST_PACKAGES=(clang libclang-rt-14-dev)
 BUILD=${OMBRANO_BUILD_DIR:-build}
+SANITIZED=${BUILD}-sanitizers
+FUZZ=${BUILD}-fuzz
 
 install_missing() {
   local missing=()
@@ -34,8 +40,31 @@ install_missing() {
 }
 
 build() {
-  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$BUILD" --parallel "$(nproc)"
+}
+
+# The window and platform tests again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer; any report fails its test.
+sanitizer_tests() {
+  cmake -S . -B "$SANITIZED" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMBRANO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O1 -g1"
+  cmake --build "$SANITIZED" --parallel "$(nproc)"
+  (cd "$SANITIZED" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
+}
+
+build_fuzz() {
+  cmake -S tests/fuzz -B "$FUZZ" -G Ninja -DCMAKE_CXX_COMPILER=clang++
+  cmake --build "$FUZZ" --parallel "$(nproc)"
+}
+
+# Each fuzz target over its seed corpus once: a regression run of seconds.
+fuzz_regression() {
+  for corpus in tests/fuzz/corpus/*/; do
+    local name
+    name=$(basename "$corpus")
+    echo "fuzz_$name: $(ls "$corpus" | wc -l) inputs"
+    "$FUZZ/fuzz_$name" -runs=0 "$corpus" 2>&1 | tail -n 1
+  done
 }
 
 case "${1:-}" in
@@ -44,16 +73,34 @@ case "${1:-}" in
     exec "$BUILD/bin/ombrano"
     ;;
   test)
-    install_missing "${PACKAGES[@]}"; build
-    cd "$BUILD"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600
+    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"; build
+    (cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
+    sanitizer_tests
+    build_fuzz
+    fuzz_regression
+    ;;
+  fuzz)
+    [ $# -eq 3 ] || { echo "usage: $0 fuzz NAME SECONDS" >&2; exit 2; }
+    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"; build_fuzz
+    # New inputs go to a scratch corpus in the build folder, seeded from the
+    # committed one, which stays small.
+    mkdir -p "$FUZZ/corpus-$2"
+    exec "$FUZZ/fuzz_$2" -max_total_time="$3" -print_final_stats=1 "$FUZZ/corpus-$2" "tests/fuzz/corpus/$2"
+    ;;
+  install)
+    install_missing "${PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"; build -DCMAKE_INSTALL_PREFIX=/usr/local
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo cmake --install "$BUILD"
+    command -v update-desktop-database >/dev/null && $sudo update-desktop-database -q /usr/local/share/applications || true
+    command -v gtk-update-icon-cache >/dev/null && $sudo gtk-update-icon-cache -q -t /usr/local/share/icons/hicolor || true
     ;;
   bench)
     install_missing "${PACKAGES[@]}"; build
     exec bench/run.sh "$BUILD"
     ;;
   *)
-    echo "usage: $0 start|test|bench" >&2
+    echo "usage: $0 start|test|bench|install|fuzz NAME SECONDS" >&2
     exit 2
     ;;
 esac

@@ -10,6 +10,15 @@ int main(int argc, char **argv)
     prepareWebEngineEnvironment();
     Application app(argc, argv);
     ProgramServices real(ProgramServices::userPlaces());
-    startOmbrano(real.services());
+    Start start{.notices = real.notices()};
+    // The first argument that is not an option is an address to open.
+    const QStringList arguments = app.arguments().mid(1);
+    for (const QString &argument : arguments) {
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            start.address = addressFromArgument(argument);
+            break;
+        }
+    }
+    startOmbrano(real.services(), start);
     return app.exec();
 }

@@ -55,6 +55,23 @@ private slots:
         QCOMPARE(showAbout("MDIForm1"), about);
     }
 
+    // The program ends when its last window closes; an open About window
+    // is one of its windows. Runs the program's own event loop.
+    void anOpenAboutWindowKeepsTheProgramAfterTheFrameCloses()
+    {
+        Form1 *about = showAbout("MDIForm1");
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        bool aboutOutlivedTheFrame = false;
+        QTimer::singleShot(0, m_frame, [this] { m_frame->close(); });
+        QTimer::singleShot(200, about, [&aboutOutlivedTheFrame, about] {
+            aboutOutlivedTheFrame = about->isVisible();
+            QTest::mouseClick(about->Image1, Qt::LeftButton);
+        });
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(aboutOutlivedTheFrame);
+    }
+
     void aboutShowsEveryLabelWhole()
     {
         Form1 *about = showAbout("MDIForm1");

@@ -65,21 +65,28 @@ private slots:
     void enterNavigatesWithTextUnchanged_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("plain") << "http://a.pt/x";
-        QTest::newRow("blanks kept") << "  www.b.pt ";
+        QTest::addColumn<bool>("toTheLineEdit");
+        QTest::newRow("plain") << "http://a.pt/x" << false;
+        QTest::newRow("blanks kept") << "  www.b.pt " << false;
         // Equal to a preset except for case: must not also select that entry.
-        QTest::newRow("preset in other case") << "HTTP://WWW.SAPO.PT/";
-        QTest::newRow("preset exactly") << "http://www.sapo.pt/";
+        QTest::newRow("preset in other case") << "HTTP://WWW.SAPO.PT/" << false;
+        QTest::newRow("preset exactly") << "http://www.sapo.pt/" << false;
+        // The line edit hands an unused Return on to its box.
+        QTest::newRow("key to the line edit") << "http://c.pt/" << true;
     }
     void enterNavigatesWithTextUnchanged()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, toTheLineEdit);
         frmBrowser *w = open();
         FakeWebBrowser *c = control(w);
         c->calls.clear();
         w->ProgressBar1->setValue(40);
         w->cboAddress->lineEdit()->setText(typed);
-        QTest::keyClick(w->cboAddress, Qt::Key_Return);
+        if (toTheLineEdit)
+            QTest::keyClick(w->cboAddress->lineEdit(), Qt::Key_Return);
+        else
+            QTest::keyClick(w->cboAddress, Qt::Key_Return);
         w->Txtgoogle->setFocus();  // leaving the box must not navigate again
         QCOMPARE(c->navigations(), QStringList({typed}));
         QCOMPARE(w->ProgressBar1->value(), 0);

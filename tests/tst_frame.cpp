@@ -6,6 +6,7 @@
 #include "meneu.h"
 #include "ombrano.h"
 
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -154,6 +155,82 @@ private slots:
         QCOMPARE(browserWindows(), 5);
         QCOMPARE(defaultBrowser(), first);
         QCOMPARE(control(first)->navigations(), QStringList({"http://casa.pt/"}));
+        // Each further window opens at its design size with its page in
+        // view, above the maximised first one.
+        for (QMdiSubWindow *sub : m_frame->clientArea()->subWindowList()) {
+            auto *browser = qobject_cast<frmBrowser *>(sub->widget());
+            if (browser == first)
+                continue;
+            QVERIFY(!sub->isMaximized());
+            // Where the area is smaller than the window, its corner is in view.
+            QVERIFY(m_frame->clientArea()->viewport()->rect().contains(sub->pos()));
+            QCOMPARE(browser->size(), QSize(668, 342));
+            QVERIFY(browser->brwWebBrowser->isVisible());
+            QVERIFY(browser->brwWebBrowser->height() > 100);
+        }
+    }
+
+    void startUpNoticesGoToTheErrorList()
+    {
+        TestServices other;
+        MDIForm1 *frame = startOmbrano(*other.services, {.notices = {"O registo de definições estava danificado"}});
+        QVERIFY(other.errors.lines.isEmpty());
+        auto *browser = frame->findChild<frmBrowser *>();
+        emit browser->brwWebBrowser->DownloadComplete();
+        emit browser->brwWebBrowser->DownloadComplete();
+        QCOMPARE(other.errors.lines, QStringList({"O registo de definições estava danificado"}));
+        QVERIFY(m_services->errors.lines.isEmpty());
+    }
+
+    void anAddressFromTheCommandLineOpensInTheDefaultBrowserWindow()
+    {
+        TestServices other;
+        other.settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
+        const QString page = other.folder.filePath("página.html");
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString working = QDir::currentPath();
+        QDir::setCurrent(other.folder.path());
+        const QString argument = addressFromArgument("página.html");
+        QDir::setCurrent(working);
+        MDIForm1 *frame = startOmbrano(*other.services, {.address = argument});
+        auto *browser = frame->findChild<frmBrowser *>();
+        const QString address = QUrl::fromLocalFile(page).toString();
+        QCOMPARE(control(browser)->navigations(), QStringList({"http://casa.pt/", address}));
+        QCOMPARE(browser->cboAddress->currentText(), address);
+        QCOMPARE(addressFromArgument("www.sapo.pt"), QString("www.sapo.pt"));
+    }
+
+    void usualKeysAreShownOnTheirItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Nova") << "newww" << QKeySequence("Ctrl+N");
+        QTest::newRow("Imprimir página") << "print" << QKeySequence("Ctrl+P");
+        QTest::newRow("Ver código fonte") << "source" << QKeySequence("Ctrl+U");
+        QTest::newRow("Sair") << "exit" << QKeySequence("Ctrl+Q");
+    }
+    void usualKeysAreShownOnTheirItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, key);
+        QCOMPARE(m_frame->item(item)->shortcut(), key);
+    }
+
+    void ctrlNOpensABrowserWindow()
+    {
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        QTest::keyClick(m_frame, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(browserWindows(), 2);
+    }
+
+    void onlyALeftDoubleClickOpensABrowserWindow()
+    {
+        QTest::mouseDClick(m_frame->clientArea()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseDClick(m_frame->clientArea()->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+        QCOMPARE(browserWindows(), 1);
     }
 
     void leavingWhileIdleEndsAtOnce_data()

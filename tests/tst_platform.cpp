@@ -107,6 +107,75 @@ private slots:
         QVERIFY(!failure->isEmpty());
     }
 
+    // A damaged file is kept under a dated name, a fresh store starts, and
+    // the user is told; nothing is refused afterwards.
+    void damagedStoreIsSetAsideAndAFreshOneBegins_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a database") << QByteArray("this is no database at all, just text").repeated(200);
+        QByteArray torn;
+        {
+            SqliteSettingsStore store(m_dir->filePath("model.sqlite"));
+            for (int i = 0; i < 200; ++i)
+                store.write("Ombrano", "Favoritos", QString("URLHistory%1").arg(i), QString(500, QChar('x')));
+        }
+        QFile model(m_dir->filePath("model.sqlite"));
+        QVERIFY(model.open(QIODevice::ReadOnly));
+        torn = model.readAll();
+        // The header stays, the pages after it are overwritten.
+        torn.replace(4096, 8192, QByteArray(8192, '\xff'));
+        QTest::newRow("pages overwritten") << torn;
+    }
+    void damagedStoreIsSetAsideAndAFreshOneBegins()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(QDir().mkpath(QFileInfo(path()).path()));
+        QFile damaged(path());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(content);
+        damaged.close();
+        SqliteSettingsStore store(path());
+        QVERIFY(store.isOpen());
+        QVERIFY(store.notice().contains("danificado"));
+        store.write("Ombrano", "Options", "MusicBar", "1");
+        QCOMPARE(store.read("Ombrano", "Options", "MusicBar"), QString("1"));
+        const QStringList kept = QDir(QFileInfo(path()).path()).entryList({"settings.sqlite.danificado-*"});
+        QCOMPARE(kept.size(), 1);
+        QFile keptFile(QFileInfo(path()).dir().filePath(kept.first()));
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), content);
+    }
+
+    void readOnlyStoreReadsAndRefusesWrites()
+    {
+        {
+            SqliteSettingsStore store(path());
+            store.write("Ombrano", "Options", "Beep", "1");
+        }
+        QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner));
+        if (QFileInfo(path()).isWritable())
+            QSKIP("the file stays writable for this user (root)");
+        SqliteSettingsStore store(path());
+        QCOMPARE(store.read("Ombrano", "Options", "Beep"), QString("1"));
+        QVERIFY(!store.notice().isEmpty());
+        QVERIFY(firstFailure([&] { store.write("Ombrano", "Options", "Beep", "0"); }).has_value());
+    }
+
+    // Two copies of the program write at the same time; each value lands.
+    void twoStoresOnOneFileKeepEachOthersWrites()
+    {
+        SqliteSettingsStore first(path());
+        SqliteSettingsStore second(path());
+        for (int i = 0; i < 50; ++i) {
+            first.write("Ombrano", "A", QString::number(i), "first");
+            second.write("Ombrano", "B", QString::number(i), "second");
+        }
+        SqliteSettingsStore reopened(path());
+        QVERIFY(reopened.notice().isEmpty());
+        QCOMPARE(reopened.list("Ombrano", "A").size(), 50);
+        QCOMPARE(reopened.list("Ombrano", "B").size(), 50);
+    }
+
     void windows1252RoundTrip_data()
     {
         QTest::addColumn<QString>("text");
@@ -114,6 +183,9 @@ private slots:
         QTest::newRow("ascii with CR LF") << QString("a\r\nb") << QByteArray("a\r\nb");
         QTest::newRow("latin letters") << QString("ção") << QByteArray("\xe7\xe3o");
         QTest::newRow("euro and quotes") << QString("€ “x”") << QByteArray("\x80 \x93x\x94");
+        // Bytes the code page leaves undefined survive a load and a save.
+        QTest::newRow("undefined bytes") << QString("\u0081\u008d\u008f\u0090\u009d")
+                                         << QByteArray("\x81\x8d\x8f\x90\x9d");
     }
     void windows1252RoundTrip()
     {

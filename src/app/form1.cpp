@@ -46,6 +46,9 @@ Form1::Form1(Services &services, QWidget *parent) : QWidget(parent), m_services(
     setWindowTitle(QStringLiteral("Acerca Ombrano"));
     // No border, no title bar, and no place in the task bar.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // A tool window does not keep the program alive by default; this one
+    // does, as any open window of the program does.
+    setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(twips::size(6750, 5580));
 
     Image1 = new ImageButton(QStringLiteral("Ok"), QStringLiteral("emblem-default"), QStyle::SP_DialogApplyButton, this);

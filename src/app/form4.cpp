@@ -6,6 +6,7 @@
 #include "failure.h"
 #include "mdiform1.h"
 #include "notessidebar.h"
+#include "product.h"
 #include "services.h"
 #include "settingsstore.h"
 #include "toolwindow.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QString noteApplication = QStringLiteral("Zevadori Reduzud");
 const QString noteSection = QStringLiteral("Notas");
 const QString noteKey = QStringLiteral("Nota");
 
@@ -58,13 +58,13 @@ void Form4::load()
 
 void Form4::abrir()
 {
-    tryStep([this] { Text1->setPlainText(m_services.settings.read(noteApplication, noteSection, noteKey)); });
+    tryStep([this] { Text1->setPlainText(m_services.settings.read(product::toolSettings(), noteSection, noteKey)); });
 }
 
 void Form4::save()
 {
     reportFailure(m_services.errors,
-        [this] { m_services.settings.write(noteApplication, noteSection, noteKey, Text1->toPlainText()); });
+        [this] { m_services.settings.write(product::toolSettings(), noteSection, noteKey, Text1->toPlainText()); });
 }
 
 void Form4::sideBarMode()

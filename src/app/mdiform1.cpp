@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -35,23 +36,24 @@ struct MenuEntry {
     const char *name;
     const char *caption; // "-" makes a separator
     bool isMenu = false;
+    const char *key = nullptr; // the usual browser key, in portable text
 };
 
 // The menu bar, in order. The favourites menu's recent-address items follow
 // its own entries.
 constexpr MenuEntry menuBarEntries[] = {
     {nullptr, "file", "Ficheiro", true},
-    {"file", "newww", "Nova"},
+    {"file", "newww", "Nova", false, "Ctrl+N"},
     {"file", "open2", "Abrir"},
     {"file", "seeesad", "-"},
     {"file", "setup", "Page Setup"},
     {"file", "savep", "Guardar Página"},
     {"file", "saveas", "Guardar Página Como..."},
-    {"file", "print", "Imprimir página"},
-    {"file", "source", "Ver código fonte"},
+    {"file", "print", "Imprimir página", false, "Ctrl+P"},
+    {"file", "source", "Ver código fonte", false, "Ctrl+U"},
     {"file", "sep", "-"},
     {"file", "props", "Propriedades"},
-    {"file", "exit", "Sair"},
+    {"file", "exit", "Sair", false, "Ctrl+Q"},
     {nullptr, "edit", "Editar", true},
     {"edit", "cut", "Cortar"},
     {"edit", "copy", "Copiar"},
@@ -175,8 +177,8 @@ void MDIForm1::createMenus()
         const QString caption = QString::fromUtf8(entry.caption);
         if (entry.isMenu)
             addMenu(parent, name, caption);
-        else
-            addItem(parent, name, caption);
+        else if (QAction *item = addItem(parent, name, caption); entry.key)
+            item->setShortcut(QKeySequence(QString::fromLatin1(entry.key), QKeySequence::PortableText));
     }
     addRecentAddressItems(m_menus.value(QStringLiteral("favoritos")));
     m_ownMenus = menuBar()->actions();

@@ -4,10 +4,18 @@
 
 #include "appwindows.h"
 #include "defaultbrowser.h"
+#include "errorreporter.h"
+#include "frmbrowser.h"
 #include "mdiform1.h"
 #include "personalwindows.h"
 #include "services.h"
+#include "webbrowser.h"
 #include "windowregistry.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
 
 void defineWindows(Services &services)
 {
@@ -16,8 +24,50 @@ void defineWindows(Services &services)
     definePersonalWindows(services);
 }
 
-MDIForm1 *startOmbrano(Services &services)
+namespace {
+
+// Told once the start page is in: the page's completion brings its window
+// to the front, which would hide an error list shown earlier.
+void tellOnceStarted(Services &services, QObject *context, const QStringList &notices)
+{
+    const auto tell = [&services, notices] {
+        for (const QString &notice : notices)
+            services.errors.report(notice);
+    };
+    if (frmBrowser *browser = existingDefaultBrowser(services.windows))
+        QObject::connect(browser->brwWebBrowser, &WebBrowser::DownloadComplete, context, tell,
+                         Qt::SingleShotConnection);
+    else
+        tell();
+}
+
+void openAddress(Services &services, const QString &address)
+{
+    reportFailure(services.errors, [&services, &address] {
+        frmBrowser &browser = defaultBrowser(services.windows);
+        browser.cboAddress->setEditText(address);
+        browser.timTimer->start();
+        browser.los();
+    });
+}
+
+} // namespace
+
+QString addressFromArgument(const QString &argument)
+{
+    const QFileInfo file(argument);
+    if (!argument.contains(QLatin1String("://")) && file.exists())
+        return QUrl::fromLocalFile(file.absoluteFilePath()).toString();
+    return argument;
+}
+
+MDIForm1 *startOmbrano(Services &services, const Start &start)
 {
     defineWindows(services);
-    return services.windows.get<MDIForm1>(QStringLiteral("MDIForm1"));
+    auto *frame = services.windows.get<MDIForm1>(QStringLiteral("MDIForm1"));
+    if (!start.address.isEmpty())
+        openAddress(services, start.address);
+    if (!start.notices.isEmpty())
+        tellOnceStarted(services, frame, start.notices);
+    return frame;
 }

@@ -2,12 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringList>
+
 class MDIForm1;
 struct Services;
 
 // Tells the window registry how to make every window of the program.
 void defineWindows(Services &services);
 
+struct Start {
+    // What the user should learn about the services' state; told in the
+    // error list once the start page is in.
+    QStringList notices = {};
+    // An address given on the command line, opened in the default browser
+    // window in place of the home page.
+    QString address = {};
+};
+
+// The address a command-line argument stands for: a path names a local file
+// (relative to the working folder), anything else is taken as an address.
+QString addressFromArgument(const QString &argument);
+
 // Start-up: defines the windows and loads the frame, which shows the default
 // browser window on the home page.
-MDIForm1 *startOmbrano(Services &services);
+MDIForm1 *startOmbrano(Services &services, const Start &start = {});

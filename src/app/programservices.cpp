@@ -39,6 +39,11 @@ ProgramServices::ProgramServices(const Places &places)
     });
 }
 
+QStringList ProgramServices::notices() const
+{
+    return m_settings.notice().isEmpty() ? QStringList() : QStringList{m_settings.notice()};
+}
+
 ProgramServices::~ProgramServices()
 {
     // Windows first; then the controls the engine opened on its own, before

@@ -34,6 +34,8 @@ public:
     ~ProgramServices();
 
     Services &services() { return *m_services; }
+    // What the user should learn at start-up about the services' state.
+    QStringList notices() const;
 
 private:
     SqliteSettingsStore m_settings;

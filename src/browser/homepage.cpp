@@ -5,6 +5,7 @@
 #include "defaultbrowser.h"
 #include "failure.h"
 #include "frmbrowser.h"
+#include "product.h"
 #include "services.h"
 #include "settingsstore.h"
 #include "webbrowser.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QString application = QStringLiteral("Zevadori Reduzud");
 const QString section = QStringLiteral("HomePage0");
 const QString key = QStringLiteral("Home Page");
 
@@ -25,12 +25,12 @@ namespace homepage {
 
 QString stored(SettingsStore &settings)
 {
-    return settings.read(application, section, key);
+    return settings.read(product::toolSettings(), section, key);
 }
 
 void store(SettingsStore &settings, const QString &address)
 {
-    settings.write(application, section, key, address);
+    settings.write(product::toolSettings(), section, key, address);
 }
 
 void openControlsHome(Services &services)

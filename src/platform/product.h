@@ -10,6 +10,10 @@ namespace product {
 // the application name of its own settings.
 inline QString title() { return QStringLiteral("Ombrano"); }
 
+// The application name in the settings store under which the home page, the
+// notes, the form-filling profile and the antivirus path are kept.
+inline QString toolSettings() { return QStringLiteral("Zevadori Reduzud"); }
+
 // The product's web site, without a trailing "/".
 inline QString site() { return QStringLiteral("http://www.ombrano.pt"); }
 

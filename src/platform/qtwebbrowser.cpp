@@ -244,8 +244,16 @@ QString QtWebBrowser::LocationURL() const
     if (!m_aboutAddress.isEmpty())
         return m_aboutAddress;
     const QUrl url = page()->url();
-    return url.isLocalFile() ? QUrl::fromLocalFile(url.toLocalFile()).toString(QUrl::PrettyDecoded)
-                             : url.toString();
+    if (!url.isLocalFile())
+        return url.toString();
+    // The file's path in its plain form, with the query and the anchor the
+    // page was opened with.
+    QUrl local = QUrl::fromLocalFile(url.toLocalFile());
+    if (url.hasQuery())
+        local.setQuery(url.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    if (url.hasFragment())
+        local.setFragment(url.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
+    return local.toString(QUrl::PrettyDecoded);
 }
 
 bool QtWebBrowser::Busy() const

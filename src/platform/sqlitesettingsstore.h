@@ -11,8 +11,10 @@
 class SqliteSettingsStore : public SettingsStore
 {
 public:
-    // Opens (creating if needed) the store at path. A store that cannot be
-    // opened stays usable: reads give their defaults, writes fail.
+    // Opens (creating if needed) the store at path. A damaged file is kept
+    // beside it under a dated name and a fresh store begins; a file that
+    // cannot be written is read only. A store that cannot be opened at all
+    // stays usable: reads give their defaults, writes fail.
     explicit SqliteSettingsStore(const QString &path);
     ~SqliteSettingsStore() override;
 
@@ -21,6 +23,9 @@ public:
 
     bool isOpen() const { return m_open; }
     QString openError() const { return m_openError; }
+    // What the user should be told about the store's opening (a damaged
+    // file set aside, a store that can only be read); empty when all is well.
+    QString notice() const { return m_notice; }
 
     QString read(const QString &application, const QString &section, const QString &key,
                  const QString &fallback = {}) const override;
@@ -29,10 +34,16 @@ public:
     QList<Entry> list(const QString &application, const QString &section) const override;
 
 private:
-    bool open(const QString &path);
+    enum class Opening { Ok, Damaged, Failed };
+    Opening open(const QString &path);
+    bool openReadOnly(const QString &path);
+    void closeConnection();
+    void setAside(const QString &path);
     void restrictPermissions(const QString &path) const;
 
     QString m_connection;
     bool m_open = false;
+    bool m_readOnly = false;
     QString m_openError;
+    QString m_notice;
 };

@@ -40,7 +40,10 @@ QByteArray toWindows1252(const QString &text)
     bytes.reserve(text.size());
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        // The five undefined bytes were read as the control characters of
+        // the same number; they go back as those bytes.
+        const bool undefinedByte = u >= 0x80 && u <= 0x9F && !highBlock[u - 0x80];
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || undefinedByte)
             bytes.append(char(u));
         else
             bytes.append(highBlockBytes().value(u, '?'));

@@ -13,6 +13,23 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+namespace {
+
+// Child windows cascade down from the area's top left corner, one title bar
+// further each, and start again at the corner where the next one would
+// reach past the area's edge; a window is never placed out of sight.
+QPoint cascadePosition(const QMdiArea *area, const QMdiSubWindow *sub)
+{
+    const int step = qMax(sub->contentsMargins().top(), 1);
+    const QSize room = area->viewport()->size() - sub->size();
+    const int others = int(area->subWindowList().size()) - 1;
+    const int fitting = qMax(1, qMin(room.width(), room.height()) / step + 1);
+    const int place = room.width() < 0 || room.height() < 0 ? 0 : others % fitting;
+    return QPoint(place * step, place * step);
+}
+
+} // namespace
+
 WindowRegistry::WindowRegistry(QObject *parent) : QObject(parent) {}
 
 WindowRegistry::~WindowRegistry()
@@ -130,9 +147,17 @@ void WindowRegistry::place(QWidget *window, const Definition &definition)
         }
     }
     if (definition.placement == Placement::FrameChild && m_frameArea) {
+        const QSize designed = window->size();
+        const bool sized = window->testAttribute(Qt::WA_Resized);
         QMdiSubWindow *sub = m_frameArea->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
+        // The area sizes a child window by its contents' size hint, which a
+        // window placing its controls by hand does not have: without this
+        // it opens as a bare title bar.
+        if (sized)
+            sub->resize(designed.grownBy(sub->contentsMargins()));
+        sub->move(cascadePosition(m_frameArea, sub));
     } else if (!window->parent()) {
         m_unparented.append(window);
     }

@@ -71,6 +71,35 @@ private slots:
         QCOMPARE(browser->brwWebBrowser->Document().documentElementInnerHtml().contains("Ola A"), true);
     }
 
+    // A local file's address keeps its query and its anchor, in the box as
+    // in the list.
+    void localFileAddressIsKeptWhole_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("query") << "?n=11";
+        QTest::newRow("anchor") << "#secção";
+        QTest::newRow("both") << "?a=1&b=2#fim";
+    }
+    void localFileAddressIsKeptWhole()
+    {
+        QFETCH(QString, suffix);
+        const QString path = m_services->folder.filePath("página b.html");
+        QFile page(path);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><head><title>B</title></head><body><p id='fim'>b</p></body></html>");
+        page.close();
+        frmBrowser *browser = start();
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
+        const QString address = QUrl::fromLocalFile(path).toString() + suffix;
+        browser->cboAddress->lineEdit()->setText(address);
+        QTest::keyClick(browser->cboAddress, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->brwWebBrowser->LocationName(), QString("B"), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
+        QCOMPARE(browser->brwWebBrowser->LocationURL(), address);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->cboAddress->currentText(), address, patience);
+        QCOMPARE(browser->cboAddress->itemText(0), address);
+    }
+
     void failedLoadsShowTheErrorPageOnce_data()
     {
         QTest::addColumn<QString>("address");
