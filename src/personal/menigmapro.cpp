@@ -17,36 +17,26 @@ constexpr char16_t cipherOrder[] = uR"alphabet(Daji3b?F~M'HVw$p,zKds)*%"fQ.m`okU
 static_assert(sizeof(plainOrder) / sizeof(char16_t) == size + 1);
 static_assert(sizeof(cipherOrder) / sizeof(char16_t) == size + 1);
 
-// Every alphabet character lies below 128; -1 marks the others.
-using Positions = std::array<signed char, 128>;
+// What each character below 128 becomes at each offset between the two
+// orders: the character at its position plus the offset in the other
+// order, or itself for one outside the alphabet. Every alphabet character
+// lies below 128; the others always pass through.
+using Table = std::array<std::array<char16_t, 128>, size>;
 
-constexpr Positions positionsIn(const char16_t (&alphabet)[size + 1])
+constexpr Table substitutions(const char16_t (&from)[size + 1], const char16_t (&to)[size + 1])
 {
-    Positions positions{};
-    for (auto &p : positions)
-        p = -1;
-    for (int i = 0; i < size; ++i)
-        positions[alphabet[i]] = static_cast<signed char>(i);
-    return positions;
+    Table table{};
+    for (int offset = 0; offset < size; ++offset) {
+        for (int ch = 0; ch < 128; ++ch)
+            table[offset][ch] = char16_t(ch);
+        for (int q = 0; q < size; ++q)
+            table[offset][from[q]] = to[(q + offset) % size];
+    }
+    return table;
 }
 
-constexpr Positions plainPositions = positionsIn(plainOrder);
-constexpr Positions cipherPositions = positionsIn(cipherOrder);
-
-// An order written twice, so that a position plus an offset, both below 85,
-// needs no wrapping.
-using Doubled = std::array<char16_t, 2 * size>;
-
-constexpr Doubled doubled(const char16_t (&alphabet)[size + 1])
-{
-    Doubled twice{};
-    for (int i = 0; i < 2 * size; ++i)
-        twice[i] = alphabet[i % size];
-    return twice;
-}
-
-constexpr Doubled plainTwice = doubled(plainOrder);
-constexpr Doubled cipherTwice = doubled(cipherOrder);
+constexpr Table enciphering = substitutions(plainOrder, cipherOrder);
+constexpr Table deciphering = substitutions(cipherOrder, plainOrder);
 
 // The number of turns of the start rotation, modulo the length of what is
 // turned: only that decides the start position.
@@ -70,25 +60,36 @@ int startTurns(const QString &password, int modulus = size)
 // a character at position q of one order therefore faces, in the other, the
 // character at q - 2n (enciphering) or q + 2n (deciphering). shift is the
 // direction, -1 or +1.
-QString substitute(const QString &text, const QString &password, const Positions &from, const Doubled &to,
-                   int shift)
+QString substitute(const QString &text, const QString &password, const Table &table, int shift)
 {
-    QString result(text.size(), Qt::Uninitialized);
-    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
-    char16_t *out = reinterpret_cast<char16_t *>(result.data());
-    // offset is 2n mod 85, carried in the direction of the shift.
+    // The offset moves by two places a character and comes back after 85:
+    // the rows for 85 characters in a row, in the order they are used, serve
+    // the whole text.
     int offset = (shift * 2 * startTurns(password)) % size;
     if (offset < 0)
         offset += size;
     const int step = shift > 0 ? 2 : size - 2;
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
-        const char16_t ch = in[i];
-        const int q = ch < 128 ? from[ch] : -1;
-        out[i] = q < 0 ? ch : to[q + offset];
-        offset += step;
-        if (offset >= size)
-            offset -= size;
+    std::array<const std::array<char16_t, 128> *, size> rows;
+    for (auto &row : rows) {
+        row = &table[offset];
+        offset = (offset + step) % size;
     }
+
+    QString result(text.size(), Qt::Uninitialized);
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
+    char16_t *out = reinterpret_cast<char16_t *>(result.data());
+    const auto run = [&rows](const char16_t *source, char16_t *target, int count) {
+        for (int k = 0; k < count; ++k) {
+            const char16_t ch = source[k];
+            const char16_t substitute = (*rows[k])[ch & 127];
+            target[k] = ch < 128 ? substitute : ch;
+        }
+    };
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i + size <= n; i += size)
+        run(in + i, out + i, size);
+    run(in + i, out + i, int(n - i));
     return result;
 }
 
@@ -106,12 +107,12 @@ QStringView cipherAlphabet()
 
 QString Encrypt(const QString &text, const QString &password)
 {
-    return substitute(text, password, plainPositions, cipherTwice, -1);
+    return substitute(text, password, enciphering, -1);
 }
 
 QString Decrypt(const QString &text, const QString &password)
 {
-    return substitute(text, password, cipherPositions, plainTwice, +1);
+    return substitute(text, password, deciphering, +1);
 }
 
 QString RotateLeft(const QString &s)
