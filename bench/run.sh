@@ -32,6 +32,14 @@ echo "  ombrano ms: ${ombrano[*]}  median $mo"
 echo "  bare    ms: ${bare[*]}  median $mb"
 awk -v a="$mo" -v b="$mb" 'BEGIN { printf "  ratio ombrano / bare: %.2f\n", a / b }'
 
+echo
+echo "Password list cipher on a 1 MiB list, arithmetic form beside literal rotations:"
+"$BIN/bench_cipher"
+
+echo
+echo "Preencher on a served page of 1,000 fields, beside the per-name setter and a bare round trip:"
+"$BIN/bench_fill" 2>/dev/null
+
 # Idle cost: the program and the bare engine each open their windows on the
 # same local page, settle, and are then watched for IDLE_SECONDS. CPU is the
 # utime+stime of the whole process tree (the web engine's processes

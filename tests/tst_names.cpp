@@ -14,11 +14,8 @@ namespace {
 
 // Windows and menu commands that other windows already name but whose
 // subsystems are still to be built. Each name leaves this list when its
-// subsystem registers it.
-const QStringList stillToBeBuilt = {
-    // windows
-    "Form9", "Frmcookies", "ConfigForms", "cookies", "encrypt", "fieldprench", "configfields",
-};
+// subsystem registers it; every subsystem of the design is built now.
+const QStringList stillToBeBuilt = {};
 
 // Every window name the program's sources hand to the window registry.
 QStringList windowNamesInSources()

@@ -10,6 +10,7 @@
 #include "mdiform1.h"
 #include "popupwindows.h"
 #include "playerwindows.h"
+#include "personalwindows.h"
 #include "services.h"
 #include "updatewindows.h"
 #include "webbrowser.h"
@@ -28,6 +29,7 @@ void defineWindows(Services &services)
     defineUpdateWindows(services);
     definePopupWindows(services);
     definePlayerWindows(services);
+    definePersonalWindows(services);
 }
 
 namespace {

@@ -17,6 +17,7 @@ ProgramServices::ProgramServices(const Places &places)
           QtWebBrowserFactory::Pages{places.programFolder + QStringLiteral("/SysFiles/") + product::welcomePage(),
                                      product::searchFrontPage()},
           places.profileFolder)),
+      m_cookies(std::make_unique<QtCookieStore>(*m_browsers, profileRoot(), cookieSubfolder())),
       m_windows(std::make_unique<WindowRegistry>()),
       m_errors(std::make_unique<ErrorListReporter>(*m_windows))
 {
@@ -33,6 +34,7 @@ ProgramServices::ProgramServices(const Places &places)
         .clock = m_clock,
         .connection = m_connection,
         .http = m_http,
+        .cookies = *m_cookies,
         .beat = m_beat,
         .beep = m_beep,
         .player = m_player,
@@ -50,5 +52,6 @@ ProgramServices::~ProgramServices()
     // Windows first; then the controls the engine opened on its own, before
     // the profile they belong to.
     m_windows.reset();
+    m_cookies.reset();
     m_browsers.reset();
 }

@@ -11,6 +11,7 @@
 #include "networkconnection.h"
 #include "program.h"
 #include "qtmediaplayer.h"
+#include "qtcookiestore.h"
 #include "qtwebbrowser.h"
 #include "services.h"
 #include "shell.h"
@@ -53,6 +54,7 @@ private:
     AudioBeep m_beep;
     QtMediaPlayer m_player{m_beat};
     std::unique_ptr<QtWebBrowserFactory> m_browsers;
+    std::unique_ptr<QtCookieStore> m_cookies;
     std::unique_ptr<WindowRegistry> m_windows;
     std::unique_ptr<ErrorListReporter> m_errors;
     std::unique_ptr<Services> m_services;

@@ -19,6 +19,7 @@ public:
 
     QString documentElementInnerHtml() override;
     void setAllValue(const QString &name, const QString &text) override;
+    int setAllValues(const QList<std::pair<QString, QString>> &table) override;
     // Known from when the engine made the window: the page is not asked.
     bool parentWindowHasOpener() override;
     // The engine shows every page, text and pictures included, inside an

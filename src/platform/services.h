@@ -8,6 +8,7 @@ class Beat;
 class Beep;
 class Clock;
 class Connection;
+class CookieStore;
 class ErrorReporter;
 class FileDialogs;
 class HttpFetch;
@@ -35,6 +36,7 @@ struct Services {
     Clock &clock;
     Connection &connection;
     HttpFetch &http;
+    CookieStore &cookies;
     // The one timer that windows' periodic timers ride on.
     Beat &beat;
     // The system's beep.

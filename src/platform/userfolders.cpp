@@ -14,10 +14,20 @@ QString loginName()
     return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
 }
 
-QString cookieFolder()
+QString profileRoot()
 {
     QString root = QFileInfo(QDir::homePath()).absolutePath();
     if (!root.endsWith(QLatin1Char('/')))
         root += QLatin1Char('/');
-    return root + loginName() + QStringLiteral("/.local/share/Ombrano/Cookies/");
+    return root;
+}
+
+QString cookieSubfolder()
+{
+    return QStringLiteral("/.local/share/Ombrano/Cookies/");
+}
+
+QString cookieFolder()
+{
+    return profileRoot() + loginName() + cookieSubfolder();
 }

@@ -4,10 +4,14 @@
 
 #include <QString>
 
-// The login name of the user running the program.
+// The login name of the user running the program; empty when the system
+// does not know the user.
 QString loginName();
 
-// The user's cookie folder, where the web engine keeps its profile: the
-// folder that holds the home folder, the login name and the program's own
-// part, e.g. "/home/ana/.local/share/Ombrano/Cookies/".
+// The user's cookie folder, where the web engine keeps its profile, built
+// from three parts: profileRoot(), the folder that holds the home folder
+// ("/home/"); the login name; and cookieSubfolder(), the program's own part
+// ("/.local/share/Ombrano/Cookies/"). E.g. "/home/ana/.local/share/Ombrano/Cookies/".
 QString cookieFolder();
+QString profileRoot();
+QString cookieSubfolder();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 // The page's document, reached by the member names the windows use. Every
 // member throws Failure when the page cannot answer (no such field, no
@@ -22,6 +23,14 @@ public:
 
     // All(name).Value = text: fills the first field with that name or id.
     virtual void setAllValue(const QString &name, const QString &text) = 0;
+
+    // For each (name, text) of the table, in order: All(name).Value = text,
+    // with the page's own document.all(name) lookup (whole name or id, as
+    // the engine compares them; the top-level document only). An entry whose
+    // lookup yields nothing, several elements, or an element without a value
+    // is skipped, as is one whose assignment fails. The whole table goes to
+    // the page in one call. Returns how many entries were written.
+    virtual int setAllValues(const QList<std::pair<QString, QString>> &table) = 0;
 
     // parentWindow.opener is an object: a script of another page opened
     // this window.

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "e2esupport.h"
 
+#include "defaultbrowser.h"
+#include "frmbrowser.h"
+#include "ombrano.h"
 #include "product.h"
+#include "qtcookiestore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +14,8 @@
 #include <QtTest>
 
 namespace {
+
+constexpr int pagePatience = 20000;
 
 std::unique_ptr<WebBrowserFactory> makeEngine(TestServices &test)
 {
@@ -25,7 +31,12 @@ std::unique_ptr<WebBrowserFactory> makeEngine(TestServices &test)
 
 } // namespace
 
-EngineServices::EngineServices() : TestServices(makeEngine) {}
+EngineServices::EngineServices() : TestServices(makeEngine)
+{
+    // The engine's own cookies, with the cookie folder in the temporary one.
+    engineCookies = std::make_unique<QtCookieStore>(engine(), cookies.root, cookies.subfolder);
+    reopenSettings();
+}
 
 TestServer::TestServer()
 {
@@ -35,6 +46,22 @@ TestServer::TestServer()
 QString TestServer::url(const QString &path) const
 {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+}
+
+MDIForm1 *startOmbranoOn(TestServices &services, const QString &address, const QString &title)
+{
+    MDIForm1 *frame = startOmbrano(*services.services);
+    WebBrowser *control = defaultBrowser(*services.windows).brwWebBrowser;
+    if (!QTest::qWaitFor([control] { return !control->Busy(); }, pagePatience))
+        return nullptr;
+    return loadPage(control, address, title) ? frame : nullptr;
+}
+
+bool loadPage(WebBrowser *control, const QString &address, const QString &title)
+{
+    control->Navigate(address);
+    return QTest::qWaitFor([control, &title] { return control->LocationName() == title && !control->Busy(); },
+                           pagePatience);
 }
 
 quint16 closedPort()

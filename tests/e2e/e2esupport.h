@@ -30,6 +30,17 @@ public:
     QString url(const QString &path) const;
 };
 
+class MDIForm1;
+class WebBrowser;
+
+// Starts the program and shows the address in its default browser window;
+// null when the page did not load with that title in time.
+MDIForm1 *startOmbranoOn(TestServices &services, const QString &address, const QString &title);
+
+// Shows the address in the control and waits until it has loaded with that
+// title; false when it did not in time.
+bool loadPage(WebBrowser *control, const QString &address, const QString &title);
+
 // A loopback port on which nothing listens.
 quint16 closedPort();
 

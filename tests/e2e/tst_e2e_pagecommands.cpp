@@ -127,14 +127,7 @@ private:
     // The program started, its default browser window showing a served page.
     MDIForm1 *startOn(const QString &path, const QString &title)
     {
-        MDIForm1 *frame = startOmbrano(*m_services->services);
-        WebBrowser *control = browser()->brwWebBrowser;
-        if (!QTest::qWaitFor([control] { return !control->Busy(); }, patience))
-            return nullptr;
-        control->Navigate(m_server.url(path));
-        const bool loaded = QTest::qWaitFor(
-            [control, &title] { return control->LocationName() == title && !control->Busy(); }, patience);
-        return loaded ? frame : nullptr;
+        return startOmbranoOn(*m_services, m_server.url(path), title);
     }
     frmBrowser *browser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
     QString markup() const { return browser()->brwWebBrowser->Document().documentElementInnerHtml(); }

@@ -10,6 +10,7 @@
 TestServices::TestServices(std::function<std::unique_ptr<WebBrowserFactory>(TestServices &)> makeBrowsers)
 {
     QDir().mkpath(programFolder() + QStringLiteral("/SysFiles"));
+    cookies.root = folder.filePath(QStringLiteral("home")) + QLatin1Char('/');
     if (makeBrowsers)
         browsers = makeBrowsers(*this);
     else
@@ -23,6 +24,7 @@ TestServices::~TestServices()
     // Windows go before the services they were handed, controls before the
     // factory (and its engine profile) that made them.
     windows.reset();
+    engineCookies.reset();
     for (WebBrowser *browser : openBrowsers.list())
         delete browser;
     browsers.reset();
@@ -44,6 +46,7 @@ void TestServices::reopenSettings()
         .clock = clock,
         .connection = connection,
         .http = http,
+        .cookies = engineCookies ? *engineCookies : static_cast<CookieStore &>(cookies),
         .beat = beat,
         .beep = beep,
         .player = *mediaPlayer,
@@ -66,6 +69,7 @@ Services withReplaced(const Services &services, const Replacements &replacements
         .clock = services.clock,
         .connection = services.connection,
         .http = replacements.http ? *replacements.http : services.http,
+        .cookies = services.cookies,
         .beat = services.beat,
         .beep = services.beep,
         .player = services.player,

@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "connection.h"
 #include "fakebeep.h"
+#include "fakecookiestore.h"
 #include "errorreporter.h"
 #include "failure.h"
 #include "fakehttpfetch.h"
@@ -146,6 +147,10 @@ public:
     FakeClock clock;
     FakeConnection connection;
     FakeHttpFetch http;
+    // Its folder lies in the temporary folder, under "home/".
+    FakeCookieStore cookies;
+    // The real engine's store where a test runs the engine; the fake otherwise.
+    std::unique_ptr<CookieStore> engineCookies;
     // Rides on the fake clock: a beat fires only the timers whose time the
     // test has let pass.
     Beat beat{[this] { return clock.time.toMSecsSinceEpoch(); }};

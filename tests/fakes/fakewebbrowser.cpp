@@ -18,6 +18,21 @@ void FakeWebDocument::setAllValue(const QString &name, const QString &text)
     values[name] = text;
 }
 
+int FakeWebDocument::setAllValues(const QList<std::pair<QString, QString>> &table)
+{
+    tables.append(table);
+    if (!available)
+        throw Failure(QStringLiteral("A página não tem documento"));
+    int written = 0;
+    for (const auto &[name, text] : table) {
+        if (values.contains(name)) {
+            values[name] = text;
+            ++written;
+        }
+    }
+    return written;
+}
+
 bool FakeWebDocument::parentWindowHasOpener()
 {
     if (!available || openerFails)

@@ -18,6 +18,10 @@ public:
     QHash<QString, QString> values;   // fields that exist, by name, with what was written
     QString documentElementInnerHtml() override;
     void setAllValue(const QString &name, const QString &text) override;
+    // Writes the fields of values that the table names, in order; every
+    // table given is kept in tables.
+    int setAllValues(const QList<std::pair<QString, QString>> &table) override;
+    QList<QList<std::pair<QString, QString>>> tables;
     bool parentWindowHasOpener() override;
     bool isHtml() override { return available && html; }
 };

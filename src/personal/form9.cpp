@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form9.h"
+
+#include "designcontrols.h"
+#include "errorreporter.h"
+#include "failure.h"
+#include "menigmapro.h"
+#include "messagebox.h"
+#include "product.h"
+#include "services.h"
+#include "textcodec.h"
+#include "toolwindow.h"
+#include "twips.h"
+#include "windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace {
+
+const QString lineBreak = QStringLiteral("\r\n");
+
+// The text of a box with its line breaks as CR LF, the way the old text
+// boxes held them: the cipher turns once for each of the two characters, so
+// lists enciphered by the old program decipher here. The raw text keeps
+// no-break spaces, which the plain text would turn into spaces.
+QString boxText(const QPlainTextEdit *box)
+{
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, lineBreak);
+    text.replace(QChar::LineSeparator, lineBreak);
+    return text;
+}
+
+void setBoxText(QPlainTextEdit *box, QString text)
+{
+    text.replace(lineBreak, QStringLiteral("\n"));
+    box->setPlainText(text);
+}
+
+QPlainTextEdit *textArea(const char *name, const QRect &place, QWidget *parent)
+{
+    auto *area = designcontrols::placed<QPlainTextEdit>(name, place, parent);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return area;
+}
+
+// Replaces the file as a whole: the new content goes to a temporary file
+// beside it, which then takes the file's place, so a failed write leaves
+// the old list as it was. Only the user may read it.
+void replacePrivateFile(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Failure(QStringLiteral("Não foi possível abrir %1: %2").arg(path, file.errorString()));
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw Failure(QStringLiteral("Não foi possível proteger %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = textcodec::toWindows1252(text);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw Failure(QStringLiteral("Não foi possível escrever %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
+Form9::Form9(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
+{
+    using namespace designcontrols;
+    setUpWindow(this, "Form9", QStringLiteral("Guardar passwords encryptadas!"), 6495, 5295);
+
+    Frame1 = placed<QGroupBox>("Frame1", twips::rect(120, 0, 6255, 5175), this);
+    Frame2 = placed<QGroupBox>("Frame2", twips::rect(120, 120, 6015, 615), Frame1);
+    Frame2->setTitle(QStringLiteral("Para sua segurança a sua lista de passwords estará protegida por uma password:"));
+    // The frame's title has the frame's width less its border on each side;
+    // the controls in the frame keep the window's font.
+    setDesignFont(Frame2, QString(), 8, Frame2->title(), Frame2->width() - 12);
+    Label1 = placed<QLabel>("Label1", twips::rect(120, 240, 3855, 255), Frame2);
+    Label1->setText(QStringLiteral("Defina aqui a sua password de encryptação:"));
+    setDesignFont(Label1, QStringLiteral("Tahoma"), 9.75, Label1->text(), Label1->width());
+    Text1 = placed<QLineEdit>("Text1", twips::rect(4080, 240, 1815, 285), Frame2);
+    Text1->setEchoMode(QLineEdit::Password);
+    Text1->setFont(font());
+
+    Frame3 = placed<QGroupBox>("Frame3", twips::rect(120, 840, 6015, 4215), Frame1);
+    Frame3->setTitle(QStringLiteral("Passwords:"));
+    Label2 = placed<QLabel>("Label2", twips::rect(120, 240, 5775, 255), Frame3);
+    Label2->setText(QStringLiteral("Não se esqueça de referir o site, o username e a password!"));
+    Text5 = textArea("Text5", twips::rect(120, 480, 5775, 1575), Frame3);
+    setBoxText(Text5, QStringLiteral("Site:\r\nUsername:\r\nPassword:\r\n"));
+    Text2 = textArea("Text2", twips::rect(120, 2160, 5775, 1455), Frame3);
+    Text2->setReadOnly(true);
+    Command5 = toolwindow::whiteButton(QStringLiteral("Carregar"), "Command5", twips::rect(120, 3720, 1095, 375), Frame3);
+    Command4 = toolwindow::whiteButton(QStringLiteral("Encryptar"), "Command4", twips::rect(1320, 3720, 1215, 375), Frame3);
+    Command3 = toolwindow::whiteButton(QStringLiteral("Decryptar"), "Command3", twips::rect(2640, 3720, 1215, 375), Frame3);
+    Command2 = toolwindow::whiteButton(QStringLiteral("Guardar"), "Command2", twips::rect(3960, 3720, 975, 375), Frame3);
+    Command1 = toolwindow::whiteButton(QStringLiteral("Ok"), "Command1", twips::rect(5040, 3720, 855, 375), Frame3);
+    for (QPushButton *button : {Command5, Command4, Command3, Command2, Command1})
+        button->setCursor(Qt::PointingHandCursor);
+
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        tryStep([this] { setBoxText(Text2, mEnigmaPRO::Encrypt(boxText(Text5), Text1->text())); });
+    });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        reportFailure(m_services.errors,
+                      [this] { setBoxText(Text2, mEnigmaPRO::Decrypt(boxText(Text5), Text1->text())); });
+    });
+    connect(Command2, &QPushButton::clicked, this, &Form9::SavePasswordList);
+    connect(Command5, &QPushButton::clicked, this, &Form9::LoadTextFile);
+    connect(Command1, &QPushButton::clicked, this, [this] { WindowRegistry::closeWindow(this); });
+}
+
+QString Form9::passwordFile() const
+{
+    return m_services.programFolder + QStringLiteral("/pass.spg");
+}
+
+void Form9::LoadTextFile()
+{
+    tryStep([this] { setBoxText(Text5, textcodec::readTextFile(passwordFile())); });
+}
+
+void Form9::SavePasswordList()
+{
+    reportFailure(m_services.errors, [this] {
+        replacePrivateFile(passwordFile(), boxText(Text2) + lineBreak);
+        m_services.messages.show(product::title(), QStringLiteral("A lista de passwords foi guardada!"));
+    });
+}

@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmcookies.h"
+
+#include "cookiestore.h"
+#include "designcontrols.h"
+#include "errorreporter.h"
+#include "failure.h"
+#include "imagebutton.h"
+#include "services.h"
+#include "twips.h"
+#include "userfolders.h"
+#include "wildcard.h"
+#include "windowregistry.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cerrno>
+
+namespace {
+
+QLineEdit *textBox(const QString &text, const char *name, const QRect &place, QWidget *parent)
+{
+    auto *box = designcontrols::placed<QLineEdit>(name, place, parent);
+    box->setText(text);
+    return box;
+}
+
+} // namespace
+
+Frmcookies::Frmcookies(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
+{
+    using namespace designcontrols;
+    setUpWindow(this, "Frmcookies", QStringLiteral("Ombrano Cookie Deleter"), 5205, 1095);
+
+    // The three parts lie side by side under the whole path, which is the
+    // one the deletion uses: the path is drawn on top and can be edited.
+    Text2 = textBox(m_services.cookies.profileRoot(), "Text2", twips::rect(120, 120, 2175, 285), this);
+    Text3 = textBox(QString(), "Text3", twips::rect(2280, 120, 1215, 285), this);
+    Text4 = textBox(m_services.cookies.cookieSubfolder(), "Text4", twips::rect(3480, 120, 1575, 285), this);
+    Text1 = textBox(QString(), "Text1", twips::rect(120, 120, 4935, 285), this);
+    Text1->raise();
+    Label1 = placed<QLabel>("Label1", twips::rect(120, 480, 495, 255), this);
+    Label1->setText(QStringLiteral("Status:"));
+    setDesignFont(Label1, QStringLiteral("Tahoma"), 8.25, Label1->text(), Label1->width());
+    status = textBox(QString(), "status", twips::rect(120, 720, 3495, 285), this);
+    status->setReadOnly(true);
+    createImageButtons(this, {
+        {Image1, "Image1", "Apagar cookies", "edit-delete", QStyle::SP_TrashIcon, twips::rect(3840, 480, 480, 480)},
+        {Image2, "Image2", "Ok", "dialog-ok", QStyle::SP_DialogOkButton, twips::rect(4560, 480, 480, 480)},
+    });
+
+    connect(Image1, &ImageButton::clicked, this, &Frmcookies::deleteCookies);
+    connect(Image2, &ImageButton::clicked, this, [this] { WindowRegistry::closeWindow(this); });
+}
+
+QString Frmcookies::ShowCurrentComputerUserName() const
+{
+    errno = 0;
+    const QString name = loginName();
+    if (name.isEmpty())
+        throw Failure(QStringLiteral("Error : %1").arg(errno));
+    return name;
+}
+
+void Frmcookies::load()
+{
+    // Without a login name there is no cookie folder: the path stays empty,
+    // which deletes nothing, and the reason goes to the error list.
+    reportFailure(m_services.errors, [this] {
+        Text3->setText(ShowCurrentComputerUserName());
+        Text1->setText(Text2->text() + Text3->text() + Text4->text());
+    });
+}
+
+QStringList Frmcookies::patterns()
+{
+    return {"*.dat",  "*.sw",  "*.java", "*.tmp", "*.temp", "*.*",   "*.mp3",  "*.ttf",  "*.info", "*.inf",
+            "*.dll",  "*.del", "*.ini",  "*.pif", "*.htm",  "*.gif", "*.bmp",  "*.jpg",  "*.usr",  "*.mov",
+            "*.avi",  "*.png", "*.com",  "*.exe", "*.nfo",  "*.wmp", "*.pic",  "*.hex",  "*.cab",  "*.cad",
+            "*.arj",  "*.tar", "*.mpeg", "*.zip", "*.txt",  "*.html", "*.tar", "*.vbs",  "*.exe",  "*.jpg",
+            "*.rar",  "*.bmp", "*.gif",  "*.png", "*.wav",  "*.midi", "*.swf", "*.htm",  "*.bat",  "*.mov",
+            "*.ppt",  "*.mpeg", "*.doc", "*.xls", "*.cab"};
+}
+
+void Frmcookies::deleteCookies()
+{
+    const QString notFound = QStringLiteral("Pasta de cookies não encontrada!");
+    // An empty or relative path would delete in the program's working
+    // folder: it deletes nothing.
+    if (!QDir::isAbsolutePath(Text1->text())) {
+        status->setText(notFound);
+        return;
+    }
+    bool folderFound = false;
+    bool allDeleted = true;
+    for (const QString &pattern : patterns()) {
+        // The path and the pattern make one name pattern, as the old
+        // deletion took them: the folder is what comes before the last "/".
+        const QString path = Text1->text() + pattern;
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        const wildcard::Deletion deletion = wildcard::deleteMatching(path.left(slash + 1), path.mid(slash + 1));
+        folderFound = folderFound || deletion.folderFound;
+        allDeleted = allDeleted && deletion.deleted == deletion.matched;
+    }
+    // The engine holds the cookies it read from the folder, and may hold its
+    // database open: the running browser forgets them too.
+    tryStep([this] { m_services.cookies.deleteAllCookies(); });
+    if (!folderFound)
+        status->setText(notFound);
+    else if (!allDeleted)
+        status->setText(QStringLiteral("Alguns ficheiros não foram eliminados!"));
+    else
+        status->setText(QStringLiteral("Cookies Eliminados!"));
+}
