@@ -428,8 +428,6 @@ void frmBrowser::onProgressChange(int progress, int maximum)
 // The second panel's rectangle, through twips as the design places it.
 QRect frmBrowser::progressBarPlace() const
 {
-    if (StatusBar1->layout())
-        StatusBar1->layout()->activate();
     const QRect part = statusPanels.at(1)->geometry();
     const int top = twips::fromPixels(part.top());
     const int left = twips::fromPixels(part.left());
@@ -455,6 +453,8 @@ void frmBrowser::fitProgressBar()
 
 void frmBrowser::placeProgressBar()
 {
+    if (StatusBar1->layout())
+        StatusBar1->layout()->activate();
     fitProgressBar();
     ProgressBar1->setValue(0);
 }
