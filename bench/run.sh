@@ -1,54 +1,47 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Ombrano developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs every measurement against its baseline in the same run and prints
-# ratios. Usage: bench/run.sh [build folder]
+# Runs every measurement against a bare web view program with the same engine
+# flags, in the same run, and prints each figure beside its baseline: the
+# cold start, and what the program costs while it idles (CPU of its whole
+# process tree, wake-ups of its GUI thread, memory), once under a virtual X
+# server and once offscreen.
+#
+# Usage: bench/run.sh [build folder]
+# Environment: RUNS cold starts of each program (5), ROUNDS of each idle
+# measurement, medians printed (1), IDLE_SECONDS watched (10), SETTLE_SECONDS
+# after a program has gone quiet (2), SIZE of both windows at the cold start
+# ("1280x900").
 set -euo pipefail
-BIN="$(cd "${1:-build}" && pwd)/bin"
+BUILD="$(cd "${1:-build}" && pwd)"
+BIN="$BUILD/bin"
 RUNS=${RUNS:-5}
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+ROUNDS=${ROUNDS:-1}
+IDLE_SECONDS=${IDLE_SECONDS:-10}
+SETTLE_SECONDS=${SETTLE_SECONDS:-2}
+SIZE=${SIZE:-1280x900}
+PAGE="$BIN/SysFiles/Welcome.htm"
 
-millis() { echo $(( $(date +%s%N) / 1000000 )); }
+if [ "${2:-}" != "--pass" ]; then
+  echo "Ombrano beside a bare web view program (same engine, same flags), in one run."
+  xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$0" "$BUILD" --pass "Xvfb (xcb)"
+  env QT_QPA_PLATFORM=offscreen "$0" "$BUILD" --pass "offscreen"
+  # The tools' own measurements, once, offscreen: each beside its reference
+  # measured in the same run.
+  echo
+  echo "Password list cipher on a 1 MiB list, arithmetic form beside literal rotations:"
+  "$BIN/bench_cipher"
+  echo
+  echo "Preencher on a served page of 1,000 fields, beside the per-name setter and a bare round trip:"
+  QT_QPA_PLATFORM=offscreen "$BIN/bench_fill" 2>/dev/null
+  echo
+  echo "Pop-up blocker tick with the windows a served page opened by script, beside an empty event-loop turn:"
+  QT_QPA_PLATFORM=offscreen "$BIN/bench_popups" "${POPUP_WINDOWS:-50}" 2>/dev/null | sed 's/^/  /'
+  exit 0
+fi
 
-time_once() {
-  local start end
-  start=$(millis)
-  "$@" >/dev/null 2>&1
-  end=$(millis)
-  echo $((end - start))
-}
-
-median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
-
-echo "Cold start to the welcome page loaded, $RUNS runs each, alternating:"
-ombrano=(); bare=()
-for _ in $(seq "$RUNS"); do
-  ombrano+=("$(time_once "$BIN/bench_start_ombrano")")
-  bare+=("$(time_once "$BIN/bench_start_bare")")
-done
-mo=$(printf '%s\n' "${ombrano[@]}" | median)
-mb=$(printf '%s\n' "${bare[@]}" | median)
-echo "  ombrano ms: ${ombrano[*]}  median $mo"
-echo "  bare    ms: ${bare[*]}  median $mb"
-awk -v a="$mo" -v b="$mb" 'BEGIN { printf "  ratio ombrano / bare: %.2f\n", a / b }'
-
-echo
-echo "Password list cipher on a 1 MiB list, arithmetic form beside literal rotations:"
-"$BIN/bench_cipher"
-
-echo
-echo "Preencher on a served page of 1,000 fields, beside the per-name setter and a bare round trip:"
-"$BIN/bench_fill" 2>/dev/null
-
-# Idle cost: the program and the bare engine each open their windows on the
-# same local page, settle, and are then watched for IDLE_SECONDS. CPU is the
-# utime+stime of the whole process tree (the web engine's processes
-# included) as a share of one core; wake-ups are the context switches of the
-# main (GUI) thread per second.
-IDLE_SECONDS=${IDLE_SECONDS:-20}
-SETTLE_SECONDS=${SETTLE_SECONDS:-3}
-PAGE=${PAGE:-$BIN/SysFiles/Welcome.htm}
-TICKS=$(getconf CLK_TCK)
+nanos() { date +%s%N; }
+median() { sort -g | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
 descendants() {
   local pid=$1 child
@@ -58,63 +51,187 @@ descendants() {
   done
 }
 
-# "pid ticks" for every process of the tree.
-tree_ticks() {
-  local pid
+# "process/thread nanoseconds" for every thread of the tree: the time each
+# has run, from the scheduler.
+tree_runtimes() {
+  local pid task ns rest
   for pid in $(descendants "$1"); do
-    # The fields after the command name, which may hold spaces.
-    { sed -E 's/^.*\) //' /proc/"$pid"/stat 2>/dev/null || true; } | awk -v p="$pid" '{ print p, $12 + $13 }'
+    for task in /proc/"$pid"/task/*; do
+      read -r ns rest <"$task/schedstat" 2>/dev/null && echo "$pid/${task##*/} $ns"
+    done
   done
 }
 
+tree_nanos() { tree_runtimes "$1" | awk '{ n += $2 } END { print n + 0 }'; }
+
+# Proportional set size of the tree, in MB.
+tree_pss() {
+  local pid
+  for pid in $(descendants "$1"); do
+    awk '/^Pss:/ { print $2 }' /proc/"$pid"/smaps_rollup 2>/dev/null || true
+  done | awk '{ kb += $1 } END { printf "%.0f\n", kb / 1024 }'
+}
+
+# Context switches of the main (GUI) thread: each is a wake-up.
 switches() {
   awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n + 0 }' /proc/"$1"/task/"$1"/status \
     2>/dev/null || echo 0
 }
 
-# Prints "cpu-percent wakes-per-second" for one program with N windows.
-idle_once() {
-  local program=$1 windows=$2 out pid before after s0 s1
-  out=$(mktemp)
-  "$program" "$windows" "$PAGE" $((IDLE_SECONDS + SETTLE_SECONDS + 60)) >"$out" 2>/dev/null &
-  pid=$!
-  for _ in $(seq 600); do
-    grep -q ready "$out" && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+# The engine's zygote processes fork the page renderers, so a grandchild of
+# the program is a renderer.
+has_renderer() {
+  local child
+  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null || true); do
+    [ -n "$(cat /proc/"$child"/task/*/children 2>/dev/null || true)" ] && return 0
   done
-  if ! grep -q ready "$out"; then
-    kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -f "$out"
-    echo "failed failed"; return
+  return 1
+}
+
+# Waits until the tree has a page renderer and then uses less than 2 % of a
+# core over half a second; at most 60 s.
+wait_quiet() {
+  local pid=$1 a b
+  for _ in $(seq 120); do
+    kill -0 "$pid" 2>/dev/null || return 1
+    if has_renderer "$pid"; then
+      a=$(tree_nanos "$pid"); sleep 0.5; b=$(tree_nanos "$pid")
+      [ $((b - a)) -lt 10000000 ] && return 0
+    else
+      sleep 0.5
+    fi
+  done
+  return 1
+}
+
+stop_tree() {
+  local pid=$1 tree
+  tree=$(descendants "$pid")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  # Engine processes that outlive their parent for a moment.
+  for pid in $tree; do kill "$pid" 2>/dev/null || true; done
+}
+
+# Prints "cpu-percent wake-ups-per-second pss-MB" for one program, given as
+# "wait command...": wait is "ready" (the program prints ready when its pages
+# are there), "quiet" (it prints nothing; wait till it goes quiet) or
+# "loading" (it prints ready while its pages load; they never go quiet).
+measure_once() {
+  local how=$1 out pid t0 t1 s0 s1 before after pss
+  shift
+  out=$(mktemp)
+  "$@" >"$out" 2>/dev/null &
+  pid=$!
+  if [ "$how" != quiet ]; then
+    for _ in $(seq 600); do
+      grep -q ready "$out" && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+  fi
+  if { [ "$how" != quiet ] && ! grep -q ready "$out"; } || { [ "$how" != loading ] && ! wait_quiet "$pid"; }; then
+    stop_tree "$pid"; rm -f "$out"
+    echo "nan nan nan"; return
   fi
   sleep "$SETTLE_SECONDS"
-  before=$(tree_ticks "$pid"); s0=$(switches "$pid")
+  before=$(tree_runtimes "$pid"); s0=$(switches "$pid"); t0=$(nanos)
   sleep "$IDLE_SECONDS"
-  after=$(tree_ticks "$pid"); s1=$(switches "$pid")
-  kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -f "$out"
-  # Processes that appeared meanwhile count from 0.
-  awk -v secs="$IDLE_SECONDS" -v hz="$TICKS" -v s0="$s0" -v s1="$s1" '
+  after=$(tree_runtimes "$pid"); s1=$(switches "$pid"); t1=$(nanos)
+  pss=$(tree_pss "$pid")
+  stop_tree "$pid"; rm -f "$out"
+  # Threads that appeared meanwhile count from 0.
+  awk -v span=$((t1 - t0)) -v s0="$s0" -v s1="$s1" -v pss="$pss" '
     NR == FNR { start[$1] = $2; next }
     { used += $2 - start[$1] }
-    END { printf "%.3f %.1f\n", 100 * used / hz / secs, (s1 - s0) / secs }
+    END { printf "%.3f %.1f %s\n", 100 * used / span, (s1 - s0) / (span / 1e9), pss }
   ' <(echo "$before") <(echo "$after")
 }
 
-echo
-echo "Idle for ${IDLE_SECONDS} s on $(basename "$PAGE"), after ${SETTLE_SECONDS} s to settle:"
-for windows in 1 10; do
-  read -r oc ow <<<"$(idle_once "$BIN/bench_idle_ombrano" "$windows")"
-  read -r bc bw <<<"$(idle_once "$BIN/bench_idle_bare" "$windows")"
-  echo "  $windows window(s): ombrano ${oc}% of a core, GUI thread ${ow} wake-ups/s;" \
-       "bare ${bc}%, ${bw} wake-ups/s"
-  awk -v oc="$oc" -v bc="$bc" -v ow="$ow" -v bw="$bw" 'BEGIN {
-    printf "    ratio ombrano / bare: cpu %s, wake-ups %s\n",
-      (bc > 0 ? sprintf("%.1f", oc / bc) : "n/a (bare 0)"), (bw > 0 ? sprintf("%.1f", ow / bw) : "n/a (bare 0)") }'
-done
+# The medians of ROUNDS measurements.
+measure() {
+  local results
+  results=$(for _ in $(seq "$ROUNDS"); do measure_once "$@"; done)
+  for column in 1 2 3; do
+    awk -v c="$column" '{ print $c }' <<<"$results" | median
+  done | paste -sd' '
+}
 
-# The pop-up blocker's tick on the user-interface thread, with the windows
-# a served page opened by script, beside an empty event-loop turn of the
-# same run.
+# A fresh user for the program a user starts: its settings, profile and
+# cookies all under this home.
+run_ombrano() {
+  local home
+  home="$SCRATCH/home-$(date +%s%N)/$(id -un)"
+  mkdir -p "$home"
+  exec env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    XDG_CACHE_HOME="$home/.cache" "$BIN/ombrano"
+}
+
+report() {
+  local label=$1 o=$2 b=$3
+  read -r oc ow op <<<"$o"
+  read -r bc bw bp <<<"$b"
+  awk -v l="$label" -v oc="$oc" -v ow="$ow" -v op="$op" -v bc="$bc" -v bw="$bw" -v bp="$bp" '
+    function times(a, b) { return (b > 0) ? sprintf("x%.2f", a / b) : "n/a" }
+    BEGIN {
+      printf "  %s\n", l
+      printf "    CPU of the tree   %7.3f %% of a core   bare %7.3f %%   %s\n", oc, bc, times(oc, bc)
+      printf "    GUI wake-ups      %7.1f /s            bare %7.1f /s   %+.1f /s\n", ow, bw, ow - bw
+      printf "    PSS of the tree   %7d MB            bare %7d MB   %s\n", op, bp, times(op, bp)
+    }'
+}
+
+SCRATCH=$(mktemp -d)
+SERVER_PID=""
+cleanup() {
+  [ -n "$SERVER_PID" ] && kill "$SERVER_PID" 2>/dev/null || true
+  rm -rf "$SCRATCH"
+}
+trap cleanup EXIT
+
 echo
-echo "Pop-up blocker:"
-"$BIN/bench_popups" "${POPUP_WINDOWS:-50}" 2>/dev/null | sed 's/^/  /'
+echo "== $3 =="
+
+millis() { echo $(( $(date +%s%N) / 1000000 )); }
+time_once() {
+  local start end
+  start=$(millis)
+  "$@" >/dev/null 2>&1
+  end=$(millis)
+  echo $((end - start))
+}
+
+echo "Cold start to the welcome page loaded, both windows $SIZE, $RUNS runs each, alternating (harnesses):"
+ombrano=(); bare=()
+for _ in $(seq "$RUNS"); do
+  ombrano+=("$(time_once "$BIN/bench_start_ombrano" "$SIZE")")
+  bare+=("$(time_once "$BIN/bench_start_bare" "$SIZE")")
+done
+mo=$(printf '%s\n' "${ombrano[@]}" | median)
+mb=$(printf '%s\n' "${bare[@]}" | median)
+echo "  ombrano ms: ${ombrano[*]}  median $mo"
+echo "  bare    ms: ${bare[*]}  median $mb"
+awk -v a="$mo" -v b="$mb" 'BEGIN { printf "  ratio ombrano / bare: %.2f\n", a / b }'
+
+# The bare views open at the size the program's frame takes here on its own,
+# so that both show pages of like size.
+FRAME=$("$BIN/bench_start_ombrano" --frame-size 2>/dev/null | tail -1)
+echo
+echo "Idle: watched ${IDLE_SECONDS} s once quiet plus ${SETTLE_SECONDS} s; medians of $ROUNDS;" \
+     "bare views at the frame's own size, $FRAME:"
+
+bare1=$(measure ready "$BIN/bench_idle_bare" 1 "$PAGE" 600 "$FRAME")
+report "1 window on the welcome page: build/bin/ombrano, fresh HOME" \
+  "$(measure quiet run_ombrano)" "$bare1"
+report "10 windows on the welcome page: in-process harness" \
+  "$(measure ready "$BIN/bench_idle_ombrano" 10 "$PAGE" 600 "$FRAME")" \
+  "$(measure ready "$BIN/bench_idle_bare" 10 "$PAGE" 600 "$FRAME")"
+report "1 window and the date and time window open: in-process harness (bare: 1 view, as above)" \
+  "$(measure ready "$BIN/bench_idle_ombrano" 1 "$PAGE" 600 "$FRAME" --clock)" "$bare1"
+
+coproc SERVER { exec "$BIN/bench_slow_server"; }
+read -r PORT <&"${SERVER[0]}"
+SLOW="http://127.0.0.1:$PORT/"
+report "1 window loading a page that never ends (a line a second): in-process harness" \
+  "$(measure loading "$BIN/bench_idle_ombrano" 1 "$SLOW" 600 "$FRAME" --loading)" \
+  "$(measure loading "$BIN/bench_idle_bare" 1 "$SLOW" 600 "$FRAME" --loading)"

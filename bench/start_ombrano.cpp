@@ -1,10 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Ombrano as its main does, with a fresh settings store and profile,
-// and leaves as soon as the welcome page has loaded in the default browser
-// window. The caller times the whole process.
+// its frame at the given size, and leaves as soon as the welcome page has
+// loaded in the default browser window. The caller times the whole process.
+// With --frame-size it prints instead the size the frame takes on its own
+// here ("WIDTHxHEIGHT") and leaves.
+// Usage: bench_start_ombrano WIDTHxHEIGHT | --frame-size
 #include "application.h"
+#include "benchargs.h"
 #include "frmbrowser.h"
+#include "mdiform1.h"
 #include "ombrano.h"
 #include "product.h"
 #include "programservices.h"
@@ -12,6 +17,9 @@
 #include "webbrowser.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -20,7 +28,17 @@ int main(int argc, char **argv)
     QTemporaryDir scratch;
     ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")), scratch.filePath(QStringLiteral("profile")),
                           executableFolder()});
-    startOmbrano(real.services());
+    MDIForm1 *frame = startOmbrano(real.services());
+    if (app.arguments().value(1) == QLatin1String("--frame-size")) {
+        QTimer::singleShot(1000, &app, [frame] {
+            std::printf("%dx%d\n", frame->width(), frame->height());
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+        return app.exec();
+    }
+    frame->setWindowState(Qt::WindowNoState);
+    frame->resize(BenchArgs::parseSize(app.arguments().value(1)));
     auto *browser = real.services().windows.get<frmBrowser>(QStringLiteral("frmBrowser"));
     QObject::connect(browser->brwWebBrowser, &WebBrowser::DownloadComplete, &app, [browser] {
         if (browser->brwWebBrowser->LocationURL().endsWith(product::welcomePage()))

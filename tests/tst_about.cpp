@@ -193,6 +193,32 @@ private slots:
         QCOMPARE(clock->hour->text(), QString("14:05:09"));
     }
 
+    // After its first tick the clock wakes at the turn of the next second,
+    // whatever part of a second it woke in.
+    void theClockWakesAtTheTurnOfEachSecond_data()
+    {
+        QTest::addColumn<int>("millisecond");
+        QTest::addColumn<int>("wait");
+        QTest::newRow("on the turn") << 0 << 1000;
+        QTest::newRow("a quarter in") << 250 << 750;
+        QTest::newRow("just before the turn") << 999 << 1;
+    }
+    void theClockWakesAtTheTurnOfEachSecond()
+    {
+        QFETCH(int, millisecond);
+        QFETCH(int, wait);
+        diaehora *clock = showClock();
+        m_services->clock.time = QDateTime(QDate(2004, 11, 28), QTime(14, 5, 9, millisecond));
+        fireTimer(clock->Timer1);
+        QCOMPARE(clock->hour->text(), QString("14:05:09"));
+        QVERIFY(clock->Timer1->isActive());
+        QCOMPARE(clock->Timer1->interval(), wait);
+        m_services->clock.time = m_services->clock.time.addMSecs(wait);
+        fireTimer(clock->Timer1);
+        QCOMPARE(clock->hour->text(), QString("14:05:10"));
+        QCOMPARE(clock->Timer1->interval(), 1000);
+    }
+
     void aClockLeftOpenOverMidnightKeepsYesterdaysDate()
     {
         m_services->clock.time = QDateTime(QDate(2004, 11, 28), QTime(23, 59, 59));

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "beat.h"
 #include "fakeservices.h"
 #include "form6.h"
 #include "frmbrowser.h"
@@ -13,6 +14,9 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
+
+using States = QList<Connection::State>;
+Q_DECLARE_METATYPE(States)
 
 class TestBrowser : public QObject
 {
@@ -337,13 +341,15 @@ private slots:
         QCOMPARE(w->StatusBar1->geometry().bottom(), w->height() - 1);
     }
 
-    void timersRunFromCreation()
+    void timersAtCreation()
     {
         frmBrowser *w = open();
+        // The first poll is still to come; the bar is already in place at 0.
         QVERIFY(w->Timer1->isActive());
         QCOMPARE(w->Timer1->interval(), 60);
-        QVERIFY(w->Timprogbar->isActive());
+        QVERIFY(!w->Timprogbar->isActive());
         QCOMPARE(w->Timprogbar->interval(), 1000);
+        QCOMPARE(w->ProgressBar1->value(), 0);
         QCOMPARE(w->timTimer->interval(), 5);
     }
 
@@ -375,21 +381,133 @@ private slots:
         QCOMPARE(w->txtmax->text(), QString("100"));
     }
 
-    void thirdPanelFollowsTheConnectionFromTheNextTick()
+    // The window is made at 0; a progress event comes at the given time. The
+    // bar drops back to 0 on the tick of the window's own one-second rhythm,
+    // as a timer that had run all along would drop it, and then nothing
+    // wakes the program.
+    void barDropsOnItsRhythmAfterProgressThenSleeps_data()
+    {
+        QTest::addColumn<int>("progressAt");
+        QTest::addColumn<int>("droppedAt");
+        QTest::newRow("early in a second") << 100 << 1000;
+        QTest::newRow("late in a second") << 1900 << 2000;
+        QTest::newRow("seconds later") << 5300 << 6000;
+    }
+    void barDropsOnItsRhythmAfterProgressThenSleeps()
+    {
+        QFETCH(int, progressAt);
+        QFETCH(int, droppedAt);
+        const QDateTime made = m_services->clock.time;
+        frmBrowser *w = open();
+        runBeat(60);  // the first poll
+        QCOMPARE(runBeat(progressAt - 60), 0);
+        emit control(w)->ProgressChange(40, 100);
+        QVERIFY(w->Timprogbar->isActive());
+        QDateTime dropped;
+        connect(w->ProgressBar1, &QProgressBar::valueChanged, this, [&] { dropped = m_services->clock.time; });
+        QCOMPARE(runBeat(10000), 1);
+        QCOMPARE(made.msecsTo(dropped), qint64(droppedAt));
+        QCOMPARE(w->ProgressBar1->value(), 0);
+        QVERIFY(!w->Timprogbar->isActive());
+    }
+
+    // The bar follows the second panel when the status bar lays it out
+    // anew, at once and without losing its value.
+    void theBarFollowsTheSecondPanel()
     {
         frmBrowser *w = open();
-        FakeConnection &connection = m_services->connection;
-        connection.queued = {{true, false, true}};
-        fireTimer(w->Timer1);
-        QCOMPARE(w->statusPanels[2]->text(), QString("Conectado"));
-        connection.queued = {{}};
-        fireTimer(w->Timer1);
+        emit control(w)->ProgressChange(30, 100);
+        w->statusPanels[0]->setFixedWidth(w->statusPanels[0]->width() - 40);
+        QTRY_COMPARE(w->ProgressBar1->geometry(), w->statusPanels[1]->geometry());
+        QCOMPARE(w->ProgressBar1->value(), 30);
+    }
+
+    void idleWindowsScheduleNoWakeUp()
+    {
+        QList<frmBrowser *> windows = openWindows(10);
+        for (frmBrowser *w : windows) {
+            control(w)->finishLoading("http://a.pt/", "A");
+            fireTimer(w->timTimer);
+            QVERIFY(!w->timTimer->isActive());
+        }
+        // The first poll of every window shares one wake-up; then nothing is
+        // left to do.
+        QCOMPARE(runBeat(60), 1);
+        for (frmBrowser *w : windows)
+            QCOMPARE(w->statusPanels[2]->text(), QString("Conectado"));
+        QVERIFY(!m_services->beat.timer()->isActive());
+        QCOMPARE(runBeat(10000), 0);
+        for (frmBrowser *w : windows) {
+            for (const QTimer *timer : w->findChildren<QTimer *>())
+                QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+        }
+    }
+
+    // Each change the system reports reaches panel 3 of every window, in the
+    // order the windows were made, and the check window's Text3, within one
+    // poll; then the program sleeps again.
+    void connectionChangeReachesEveryWindowOnTheNextPoll_data()
+    {
+        QTest::addColumn<States>("changes");
+        QTest::addColumn<QStringList>("panels");
+        const Connection::State none, modem{true, true, false};
+        QTest::newRow("lost") << States{none} << QStringList{"Não há conecção!"};
+        QTest::newRow("lost and back") << States{none, modem} << QStringList{"Não há conecção!", "Conectado"};
+        QTest::newRow("another kind") << States{modem} << QStringList{"Conectado"};
+    }
+    void connectionChangeReachesEveryWindowOnTheNextPoll()
+    {
+        QFETCH(States, changes);
+        QFETCH(QStringList, panels);
+        QList<frmBrowser *> windows = openWindows(3);
+        runBeat(60);
+        QList<int> order;
+        for (int i = 0; i < windows.size(); ++i)
+            connect(windows[i]->Timer1, &BeatTimer::timeout, this, [&order, i] { order << i; });
+        Form6 *check = qobject_cast<Form6 *>(m_services->windows->find("Form6"));
+        for (qsizetype i = 0; i < changes.size(); ++i) {
+            order.clear();
+            runBeat(500);
+            m_services->connection.change({changes[i]});
+            QCOMPARE(runBeat(Beat::period), 1);
+            QCOMPARE(order, QList<int>({0, 1, 2}));
+            for (frmBrowser *w : windows)
+                QCOMPARE(w->statusPanels[2]->text(), panels[i]);
+            QCOMPARE(check->Text3->text(), panels[i]);
+            QCOMPARE(runBeat(10000), 0);
+        }
+    }
+
+    // Closed by its Ok, the check window is loaded again, hidden, by the next
+    // poll; shown by somebody, it is hidden again by the next poll.
+    void theNextPollPutsTheCheckWindowBack_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("closed") << true;
+        QTest::newRow("shown") << false;
+    }
+    void theNextPollPutsTheCheckWindowBack()
+    {
+        QFETCH(bool, close);
+        frmBrowser *w = open();
+        runBeat(60);
+        QPointer<Form6> check = qobject_cast<Form6 *>(m_services->windows->find("Form6"));
+        QVERIFY(check);
+        if (close) {
+            QTest::mouseClick(check->Image1, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(check.isNull());
+        } else {
+            m_services->windows->show("Form6");
+            QVERIFY(check->isVisible());
+        }
+        m_services->connection.queued = {{}};
+        QCOMPARE(runBeat(Beat::period), 1);
+        auto *again = qobject_cast<Form6 *>(m_services->windows->find("Form6"));
+        QVERIFY(again);
+        QVERIFY(!again->isVisible());
         QCOMPARE(w->statusPanels[2]->text(), QString("Não há conecção!"));
-        connection.queued = {{true, true, false}};
-        fireTimer(w->Timer1);
-        QCOMPARE(w->statusPanels[2]->text(), QString("Conectado"));
-        // The check window stays hidden however often it is asked.
-        QVERIFY(!m_services->windows->find("Form6")->isVisible());
+        QCOMPARE(runBeat(10000), 0);
     }
 
     void pollWithoutTheCheckWindowLeavesThePanel()
@@ -400,40 +518,6 @@ private slots:
         auto *w = alone.windows->get<frmBrowser>("frmBrowser");
         fireTimer(w->Timer1);
         QCOMPARE(w->statusPanels[2]->text(), QString());
-    }
-
-    void everyWindowsTimersRideOneBeat()
-    {
-        QList<frmBrowser *> windows{open()};
-        for (int i = 0; i < 9; ++i)
-            windows << qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
-        for (frmBrowser *w : windows) {
-            control(w)->finishLoading("http://a.pt/", "A");
-            fireTimer(w->timTimer);
-            emit control(w)->ProgressChange(100, 100);
-        }
-        // Idle, no window keeps a system timer of its own running.
-        for (frmBrowser *w : windows) {
-            for (const QTimer *timer : w->findChildren<QTimer *>())
-                QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
-        }
-        QVERIFY(m_services->beat.timer()->isActive());
-
-        // One beat 60 ms on polls the connection for every window.
-        m_services->connection.queued = {{}};
-        m_services->clock.time = m_services->clock.time.addMSecs(60);
-        fireTimer(m_services->beat.timer());
-        for (frmBrowser *w : windows) {
-            QCOMPARE(w->statusPanels[2]->text(), QString("Não há conecção!"));
-            QCOMPARE(w->ProgressBar1->value(), 100);
-        }
-        // The beat nearest to a second on puts every bar back.
-        for (int beat = 0; beat < 16; ++beat) {
-            m_services->clock.time = m_services->clock.time.addMSecs(60);
-            fireTimer(m_services->beat.timer());
-        }
-        for (frmBrowser *w : windows)
-            QCOMPARE(w->ProgressBar1->value(), 0);
     }
 
     void layoutFitsTheWindowAndSkipsRefusedSizes_data()
@@ -467,6 +551,29 @@ private slots:
 
 private:
     frmBrowser *open() { return m_services->windows->get<frmBrowser>("frmBrowser"); }
+    QList<frmBrowser *> openWindows(int count)
+    {
+        QList<frmBrowser *> windows{open()};
+        while (windows.size() < count)
+            windows << qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        return windows;
+    }
+    // Runs the shared beat as its system timer would while the fake clock
+    // moves on by the given time; returns how often it woke the program.
+    int runBeat(qint64 ms)
+    {
+        QDateTime &time = m_services->clock.time;
+        const QDateTime end = time.addMSecs(ms);
+        QTimer *beat = m_services->beat.timer();
+        int wakeUps = 0;
+        while (beat->isActive() && time.addMSecs(beat->interval()) <= end) {
+            time = time.addMSecs(beat->interval());
+            fireTimer(beat);
+            ++wakeUps;
+        }
+        time = end;
+        return wakeUps;
+    }
     static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
 
     std::unique_ptr<TestServices> m_services;

@@ -45,8 +45,14 @@ diaehora::diaehora(Services &services, QWidget *parent) : QWidget(parent), m_ser
     toolwindow::whiteBackground(this);
     resize(twips::size(3180, 1875));
 
+    // The first tick comes 60 ms after the window opens; after that the clock
+    // wakes at the turn of each second, the only time its text can change,
+    // until the window closes.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    // Not woken early: a tick just before the turn would show the old second.
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(60);
     hour = readOnlyBox("hour", twips::rect(120, 960, 2895, 285), this);
     day = readOnlyBox("day", twips::rect(120, 360, 2895, 285), this);
@@ -68,9 +74,11 @@ void diaehora::load()
 
 void diaehora::tick()
 {
-    // Sixteen ticks a second show the same second: only a new text touches
-    // the box, which keeps repaints down and a selection in it alive.
-    const QString now = timeText(m_services.clock.now().time());
-    if (hour->text() != now)
-        hour->setText(now);
+    const QTime now = m_services.clock.now().time();
+    // A tick that shows the same second (the clock set back, or woken a hair
+    // early) leaves the box alone, which keeps a selection in it alive.
+    const QString text = timeText(now);
+    if (hour->text() != text)
+        hour->setText(text);
+    Timer1->start(1000 - now.msec());
 }

@@ -51,6 +51,12 @@ Form6::Form6(Services &services, QWidget *parent) : QWidget(parent), m_services(
     connect(Image1, &ImageButton::clicked, this, [this] { WindowRegistry::closeWindow(this); });
 }
 
+void Form6::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    emit shown();
+}
+
 void Form6::load()
 {
     showConnected();

@@ -35,6 +35,13 @@ public:
     QLabel *Label2;
     QLabel *Label1;
 
+signals:
+    // Somebody showed the window, which go would hide.
+    void shown();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // Each asks the system afresh.
     bool IsConnected();

@@ -3,6 +3,7 @@
 #include "frmbrowser.h"
 
 #include "beat.h"
+#include "connection.h"
 #include "failure.h"
 #include "form6.h"
 #include "homepage.h"
@@ -75,7 +76,14 @@ frmBrowser::frmBrowser(Services &services, QWidget *parent) : QWidget(parent), m
     createImages();
     connectImages();
     connectBrowser();
+    // The progress bar timer keeps the rhythm it starts here, but runs only
+    // while the bar is off 0 or out of place: a progress event starts it
+    // again, and its tick stops it once the bar is back in place at 0.
     Timprogbar->start();
+    // The connection poll runs for one tick after each event that can change
+    // what it shows: the window's creation, a change the connection reports,
+    // and the check window being closed (the tick loads it again) or shown
+    // (the tick hides it). Between those its tick would change nothing.
     Timer1->start();
 }
 
@@ -116,6 +124,9 @@ void frmBrowser::createControls()
         StatusBar1->addWidget(panel);
         statusPanels.append(panel);
     }
+    // The bar follows the second panel wherever the status bar's layout
+    // moves it, rather than waiting for its timer.
+    statusPanels.at(1)->installEventFilter(this);
 
     cboAddress = named(new QComboBox(this), "cboAddress");
     cboAddress->setEditable(true);
@@ -142,6 +153,8 @@ void frmBrowser::createControls()
     brwWebBrowser->setHostWindow(this);
     brwWebBrowser->setGeometry(twips::rect(0, 1200, 11880, 7095));
 
+    // Started by the navigation commands, it runs only while the page loads
+    // and stops itself once the control is idle.
     timTimer = named(new QTimer(this), "timTimer");
     timTimer->setInterval(5);
 
@@ -211,7 +224,11 @@ void frmBrowser::connectBrowser()
     connect(brwWebBrowser, &WebBrowser::ProgressChange, this, &frmBrowser::onProgressChange);
     connect(timTimer, &QTimer::timeout, this, &frmBrowser::onLoadingCaption);
     connect(Timer1, &BeatTimer::timeout, this, &frmBrowser::onConnectionPoll);
-    connect(Timprogbar, &BeatTimer::timeout, this, [this] { tryStep([this] { placeProgressBar(); }); });
+    connect(&m_services.connection, &Connection::changed, Timer1, &BeatTimer::resume);
+    connect(Timprogbar, &BeatTimer::timeout, this, [this] {
+        tryStep([this] { placeProgressBar(); });
+        stopProgressBarTimerIfSettled();
+    });
 }
 
 void frmBrowser::load()
@@ -226,6 +243,7 @@ void frmBrowser::load()
                              lblAddress->y() + lblAddress->height() + twips::toPixels(15));
         },
         [this] { loadStartPage(); },
+        [this] { stopProgressBarTimerIfSettled(); },
     });
 }
 
@@ -272,6 +290,10 @@ void frmBrowser::addressClick()
 
 bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == statusPanels.value(1) && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        tryStep([this] { fitProgressBar(); });
+        return false;
+    }
     if ((watched == cboAddress || watched == cboAddress->lineEdit()) && isEnterKey(event)) {
         tryStep([this] { addressClick(); });
         ProgressBar1->setValue(0);
@@ -364,6 +386,7 @@ void frmBrowser::onConnectionPoll()
             check = m_services.windows.get<Form6>(QStringLiteral("Form6"));
             if (!check)
                 throw Failure(QStringLiteral("Form6 não existe"));
+            followCheckWindow(check);
             check->go();
         },
         [&] {
@@ -372,6 +395,18 @@ void frmBrowser::onConnectionPoll()
             toolwindow::setTextIfChanged(statusPanels.at(2), check->Text3->text());
         },
     });
+    Timer1->stop();
+}
+
+// The check window can close (its Ok) or be shown without the connection
+// changing; the poll then runs once more to load it again or hide it.
+void frmBrowser::followCheckWindow(Form6 *check)
+{
+    if (m_check == check)
+        return;
+    m_check = check;
+    connect(check, &QObject::destroyed, Timer1, &BeatTimer::resume);
+    connect(check, &Form6::shown, Timer1, &BeatTimer::resume);
 }
 
 void frmBrowser::onProgressChange(int progress, int maximum)
@@ -386,30 +421,50 @@ void frmBrowser::onProgressChange(int progress, int maximum)
     const float value = txtval->text().toFloat();
     if (value >= 0 && value <= ProgressBar1->maximum())
         ProgressBar1->setValue(int(value));
+    if (ProgressBar1->value() != 0)
+        Timprogbar->resume();
 }
 
-// The second panel's rectangle, through twips as the design places it; the
-// bar is only moved, raised or shown when it is not already where it belongs,
-// since every window does this once a second.
-void frmBrowser::placeProgressBar()
+// The second panel's rectangle, through twips as the design places it.
+QRect frmBrowser::progressBarPlace() const
 {
-    if (StatusBar1->layout())
-        StatusBar1->layout()->activate();
     const QRect part = statusPanels.at(1)->geometry();
     const int top = twips::fromPixels(part.top());
     const int left = twips::fromPixels(part.left());
     const int height = twips::fromPixels(part.top() + part.height()) - top;
     const int width = twips::fromPixels(part.left() + part.width()) - left;
+    return twips::rect(left, top, width, height);
+}
+
+// Puts the bar over the second panel, leaving its value alone. The bar is
+// only moved, raised or shown when it is not already where it belongs.
+void frmBrowser::fitProgressBar()
+{
     if (ProgressBar1->parentWidget() != StatusBar1) {
         ProgressBar1->setParent(StatusBar1);
         ProgressBar1->raise();
     }
-    const QRect place = twips::rect(left, top, width, height);
+    const QRect place = progressBarPlace();
     if (ProgressBar1->geometry() != place)
         ProgressBar1->setGeometry(place);
     if (ProgressBar1->isHidden())
         ProgressBar1->show();
+}
+
+void frmBrowser::placeProgressBar()
+{
+    if (StatusBar1->layout())
+        StatusBar1->layout()->activate();
+    fitProgressBar();
     ProgressBar1->setValue(0);
+}
+
+void frmBrowser::stopProgressBarTimerIfSettled()
+{
+    const bool inPlace = ProgressBar1->parentWidget() == StatusBar1 && !ProgressBar1->isHidden()
+                         && ProgressBar1->geometry() == progressBarPlace();
+    if (inPlace && ProgressBar1->value() == 0)
+        Timprogbar->stop();
 }
 
 void frmBrowser::resizeEvent(QResizeEvent *event)

@@ -4,10 +4,12 @@
 
 #include "designwindow.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 class BeatTimer;
+class Form6;
 class ImageButton;
 class QComboBox;
 class QLabel;
@@ -40,7 +42,8 @@ public:
     // The quick-search address for a text, the text appended as typed.
     static QString quickSearchAddress(const QString &text);
 
-    // Timer1 and Timprogbar ride the program's beat, shared by every window.
+    // Timer1 and Timprogbar ride the program's beat, shared by every window,
+    // and run only while their tick can change what the window shows.
     BeatTimer *Timprogbar;
     QLineEdit *txtval;
     QLineEdit *txtmax;
@@ -78,6 +81,9 @@ private:
     void loadStartPage();
     void maximiseIfFirst();
     void placeProgressBar();
+    void fitProgressBar();
+    QRect progressBarPlace() const;
+    void stopProgressBarTimerIfSettled();
     void layOut();
     void onNavigateComplete();
     void onDownloadComplete();
@@ -85,6 +91,7 @@ private:
     void onNewWindow(QObject **window);
     void onLoadingCaption();
     void onConnectionPoll();
+    void followCheckWindow(Form6 *check);
     void onStatusText(const QString &text);
     void onProgressChange(int progress, int maximum);
     bool isErrorPage(const QString &address) const;
@@ -94,4 +101,5 @@ private:
     Services &m_services;
     bool suppressAddressClick = false;
     bool m_errorPageRequested = false;
+    QPointer<Form6> m_check;
 };

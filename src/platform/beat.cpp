@@ -4,6 +4,9 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 Beat::Milliseconds monotonic()
@@ -19,7 +22,10 @@ Beat::Milliseconds monotonic()
 
 Beat::Beat(Milliseconds now, QObject *parent) : QObject(parent), m_now(now ? std::move(now) : monotonic())
 {
-    m_timer.setInterval(period);
+    m_timer.setSingleShot(true);
+    // A coarse timer may wake up to a twentieth of its wait early, before
+    // anything is due, and so wake the program twice.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Beat::onBeat);
 }
 
@@ -33,34 +39,46 @@ void Beat::add(BeatTimer *timer)
 void Beat::remove(BeatTimer *timer)
 {
     m_timers.removeAll(timer);
-    timerStopped();
+    schedule();
 }
 
-void Beat::timerStarted()
+void Beat::schedule()
 {
-    if (!m_timer.isActive())
-        m_timer.start();
-}
-
-void Beat::timerStopped()
-{
+    // The beat sets its timer once its due timers have fired.
+    if (m_beating)
+        return;
+    qint64 next = std::numeric_limits<qint64>::max();
     for (const QPointer<BeatTimer> &timer : std::as_const(m_timers)) {
         if (timer && timer->isActive())
-            return;
+            next = std::min(next, timer->m_due);
     }
-    m_timer.stop();
+    if (next == std::numeric_limits<qint64>::max()) {
+        m_timer.stop();
+        return;
+    }
+    m_timer.start(int(std::clamp<qint64>(next - now(), 0, std::numeric_limits<int>::max())));
 }
 
 void Beat::onBeat()
 {
     const qint64 time = now();
-    // A handler may close windows or open new ones; timers made during this
-    // beat wait for the next.
-    const QList<QPointer<BeatTimer>> timers = m_timers;
-    for (const QPointer<BeatTimer> &timer : timers) {
+    // A handler may close windows or open new ones; timers made or started
+    // during this beat wait for the next.
+    QList<QPointer<BeatTimer>> due;
+    for (const QPointer<BeatTimer> &timer : std::as_const(m_timers)) {
+        if (timer && timer->isDue(time))
+            due.append(timer);
+    }
+    std::stable_sort(due.begin(), due.end(), [](const QPointer<BeatTimer> &a, const QPointer<BeatTimer> &b) {
+        return a->m_due < b->m_due;
+    });
+    m_beating = true;
+    for (const QPointer<BeatTimer> &timer : std::as_const(due)) {
         if (timer)
             timer->fireIfDue(time);
     }
+    m_beating = false;
+    schedule();
 }
 
 BeatTimer::BeatTimer(Beat &beat, int interval, QObject *parent)
@@ -81,8 +99,9 @@ void BeatTimer::start()
     if (!m_beat)
         return;
     m_active = true;
+    m_started = true;
     m_due = m_beat->now() + m_interval;
-    m_beat->timerStarted();
+    m_beat->schedule();
 }
 
 void BeatTimer::stop()
@@ -91,13 +110,33 @@ void BeatTimer::stop()
         return;
     m_active = false;
     if (m_beat)
-        m_beat->timerStopped();
+        m_beat->schedule();
+}
+
+void BeatTimer::resume()
+{
+    if (m_active || !m_beat)
+        return;
+    if (!m_started) {
+        start();
+        return;
+    }
+    const qint64 now = m_beat->now();
+    if (m_due <= now)
+        m_due += ((now - m_due) / m_interval + 1) * m_interval;
+    m_active = true;
+    m_beat->schedule();
+}
+
+bool BeatTimer::isDue(qint64 now) const
+{
+    // Due on the beat nearest to its time: no more than half a beat early.
+    return m_active && now >= m_due - Beat::period / 2;
 }
 
 void BeatTimer::fireIfDue(qint64 now)
 {
-    // Due on the beat nearest to its time: no more than half a beat early.
-    if (!m_active || now < m_due - Beat::period / 2)
+    if (!isDue(now))
         return;
     m_due += m_interval;
     // After the program was held up, go on from now instead of catching up

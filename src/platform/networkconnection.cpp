@@ -6,6 +6,7 @@
 
 #include <QNetworkInterface>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
@@ -33,9 +34,17 @@ Connection::State readInterfaces()
 
 } // namespace
 
-NetworkConnection::NetworkConnection()
+NetworkConnection::NetworkConnection(QObject *parent) : Connection(parent)
 {
-    openChangeReports();
+    if (openChangeReports())
+        return;
+    qCInfo(lcOmbrano) << "no network change reports; the connection state is read every second";
+    // Only here does the connection wake the program while nothing happens:
+    // without the kernel's reports a change can only be found by looking.
+    m_poll = std::make_unique<QTimer>();
+    m_poll->setInterval(pollMs);
+    connect(m_poll.get(), &QTimer::timeout, this, &NetworkConnection::reread);
+    m_poll->start();
 }
 
 NetworkConnection::~NetworkConnection()
@@ -47,25 +56,22 @@ NetworkConnection::~NetworkConnection()
 
 // The kernel's routing socket tells of every link going up or down and of
 // every address added or removed.
-void NetworkConnection::openChangeReports()
+bool NetworkConnection::openChangeReports()
 {
     m_socket = ::socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
-    if (m_socket < 0) {
-        qCInfo(lcOmbrano) << "no network change reports; the connection state is read every second";
-        return;
-    }
+    if (m_socket < 0)
+        return false;
     sockaddr_nl address{};
     address.nl_family = AF_NETLINK;
     address.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR;
     if (::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-        qCInfo(lcOmbrano) << "no network change reports; the connection state is read every second";
         ::close(m_socket);
         m_socket = -1;
-        return;
+        return false;
     }
     m_changes = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Read);
-    QObject::connect(m_changes.get(), &QSocketNotifier::activated, m_changes.get(),
-                     [this] { drainChangeReports(); });
+    connect(m_changes.get(), &QSocketNotifier::activated, this, &NetworkConnection::drainChangeReports);
+    return true;
 }
 
 void NetworkConnection::drainChangeReports()
@@ -73,16 +79,23 @@ void NetworkConnection::drainChangeReports()
     char buffer[8192];
     while (::recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
     }
-    m_stale = true;
+    reread();
+}
+
+void NetworkConnection::reread()
+{
+    const State now = readInterfaces();
+    // Before anybody asked there is nobody to tell.
+    const bool differs = m_known && now != m_state;
+    m_state = now;
+    m_known = true;
+    if (differs)
+        emit changed();
 }
 
 Connection::State NetworkConnection::state()
 {
-    const bool expired = !m_changes && (!m_age.isValid() || m_age.elapsed() >= cacheMs);
-    if (m_stale || expired) {
-        m_state = readInterfaces();
-        m_stale = false;
-        m_age.start();
-    }
+    if (!m_known)
+        reread();
     return m_state;
 }

@@ -4,36 +4,37 @@
 
 #include "connection.h"
 
-#include <QElapsedTimer>
-
 #include <memory>
 
 class QSocketNotifier;
+class QTimer;
 
 // The connection state read from the network interfaces: connected when an
 // interface other than loopback is up and running with an address; a
 // point-to-point interface counts as a modem, any other as a LAN.
 //
-// Every browser window asks many times a second, so the answer is kept and
-// read again only when the kernel reports a change of a link or an address.
-// Where that report cannot be had, the answer is kept for a second.
+// The interfaces are read again when the kernel reports a change of a link or
+// an address, and changed() is emitted when the answer differs. Where those
+// reports cannot be had, the interfaces are read once a second instead.
 class NetworkConnection : public Connection
 {
+    Q_OBJECT
 public:
-    NetworkConnection();
+    explicit NetworkConnection(QObject *parent = nullptr);
     ~NetworkConnection() override;
 
     State state() override;
 
-    static constexpr int cacheMs = 1000;
+    static constexpr int pollMs = 1000;
 
 private:
-    void openChangeReports();
+    bool openChangeReports();
     void drainChangeReports();
+    void reread();
 
     State m_state;
-    bool m_stale = true;
+    bool m_known = false;
     int m_socket = -1;
     std::unique_ptr<QSocketNotifier> m_changes;
-    QElapsedTimer m_age;
+    std::unique_ptr<QTimer> m_poll;
 };

@@ -121,6 +121,12 @@ public:
         ++asked;
         return queued.size() > 1 ? queued.takeFirst() : queued.first();
     }
+    // The system reports a change: the states to answer from now on.
+    void change(const QList<State> &states)
+    {
+        queued = states;
+        emit changed();
+    }
 };
 
 // Everything a window needs, with fakes, a settings store in a temporary

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+#include <QUrl>
+
+// The arguments the idle measurements share:
+//   COUNT PAGE SECONDS [WIDTHxHEIGHT] [--loading] [--clock]
+// PAGE is a local file or an address; the program is to print "ready" when
+// every window has loaded it (with --loading: started loading it), then
+// idle for SECONDS and leave. The windows open at WIDTHxHEIGHT.
+struct BenchArgs {
+    int count = 1;
+    QString page;
+    int seconds = 0;
+    QSize size{1280, 900};
+    bool loading = false;
+    bool clock = false;
+    bool valid = false;
+
+    QUrl url() const { return page.contains(QLatin1String("://")) ? QUrl(page) : QUrl::fromLocalFile(page); }
+
+    // "WIDTHxHEIGHT"; 1280 x 900 when not given or not readable.
+    static QSize parseSize(const QString &text)
+    {
+        const QStringList parts = text.split(QLatin1Char('x'));
+        const QSize size = parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+        return size.isValid() && !size.isEmpty() ? size : QSize(1280, 900);
+    }
+
+    static BenchArgs parse(const QStringList &arguments)
+    {
+        BenchArgs args;
+        QStringList plain;
+        for (const QString &argument : arguments.mid(1)) {
+            if (argument == QLatin1String("--loading"))
+                args.loading = true;
+            else if (argument == QLatin1String("--clock"))
+                args.clock = true;
+            else
+                plain << argument;
+        }
+        if (plain.size() < 3)
+            return args;
+        args.count = plain[0].toInt();
+        args.page = plain[1];
+        args.seconds = plain[2].toInt();
+        if (plain.size() > 3)
+            args.size = parseSize(plain[3]);
+        args.valid = args.count > 0 && args.seconds > 0;
+        return args;
+    }
+};
