@@ -7,6 +7,7 @@
 #include "ombrano.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -226,6 +227,55 @@ private slots:
         QCOMPARE(browserWindows(), 2);
     }
 
+    void browserKeysDoWhatTheirImagesDo_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("F5") << QKeySequence("F5") << "Refresh";
+        QTest::newRow("Ctrl+R") << QKeySequence("Ctrl+R") << "Refresh";
+        QTest::newRow("Esc") << QKeySequence("Esc") << "Stop";
+        QTest::newRow("Alt+Left") << QKeySequence("Alt+Left") << "GoBack";
+        QTest::newRow("Alt+Right") << QKeySequence("Alt+Right") << "GoForward";
+    }
+    void browserKeysDoWhatTheirImagesDo()
+    {
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, call);
+        frmBrowser *browser = focusedBrowser();
+        control(browser)->calls.clear();
+        QTest::keySequence(QApplication::focusWidget(), key);
+        QCOMPARE(control(browser)->calls, QStringList({call}));
+    }
+
+    void ctrlLTakesTheAddressAndCtrlWClosesTheWindow()
+    {
+        frmBrowser *browser = focusedBrowser();
+        browser->cboAddress->setEditText("http://casa.pt/");
+        browser->Txtgoogle->setFocus();
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+L"));
+        QVERIFY(browser->cboAddress->lineEdit()->hasSelectedText());
+        QCOMPARE(browser->cboAddress->lineEdit()->selectedText(), QString("http://casa.pt/"));
+        QPointer<frmBrowser> closing(browser);
+        browser->Txtgoogle->setFocus();
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+W"));
+        QTRY_VERIFY(!closing);
+    }
+
+    void ctrlFFindsInThePage()
+    {
+        frmBrowser *browser = focusedBrowser();
+        control(browser)->calls.clear();
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
+        auto *box = browser->findChild<QLineEdit *>("findBox");
+        QVERIFY(box && box->isVisible());
+        QTest::keyClicks(box, "fado");
+        QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(control(browser)->calls.last(), QString("FindBack fado"));
+        QVERIFY(control(browser)->calls.contains("Find fado"));
+        box->close();
+        QCOMPARE(control(browser)->calls.last(), QString("Find "));
+    }
+
     void onlyALeftDoubleClickOpensABrowserWindow()
     {
         QTest::mouseDClick(m_frame->clientArea()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
@@ -300,6 +350,17 @@ private slots:
     }
 
 private:
+    // The default browser window with the keyboard in its quick-search box,
+    // in the active frame: where its keys apply.
+    frmBrowser *focusedBrowser()
+    {
+        m_frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_frame))
+            qWarning("the frame did not become active");
+        frmBrowser *browser = defaultBrowser();
+        browser->Txtgoogle->setFocus();
+        return browser;
+    }
     frmBrowser *defaultBrowser() const
     {
         return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "beep.h"
 #include "failure.h"
+#include "imagebutton.h"
 #include "sqlitesettingsstore.h"
 #include "textcodec.h"
 #include "twips.h"
@@ -175,6 +176,27 @@ private slots:
         QVERIFY(reopened.notice().isEmpty());
         QCOMPARE(reopened.list("Ombrano", "A").size(), 50);
         QCOMPARE(reopened.list("Ombrano", "B").size(), 50);
+    }
+
+    void imageButtonIsNamedByItsTipAndPressedFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+        QTest::newRow("Return") << int(Qt::Key_Return) << 1;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
+        QTest::newRow("a letter") << int(Qt::Key_A) << 0;
+    }
+    void imageButtonIsNamedByItsTipAndPressedFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        ImageButton image("Refrescar", "view-refresh", QStyle::SP_BrowserReload);
+        QCOMPARE(image.accessibleName(), QString("Refrescar"));
+        QVERIFY(image.focusPolicy() & Qt::TabFocus);
+        QSignalSpy clicks(&image, &ImageButton::clicked);
+        QTest::keyClick(&image, Qt::Key(key));
+        QCOMPARE(clicks.size(), presses);
     }
 
     void windows1252RoundTrip_data()

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "browserkeys.h"
 #include "defaultbrowser.h"
 #include "form11.h"
 #include "form6.h"
@@ -14,8 +15,11 @@ void defineBrowserWindows(Services &services)
     using Placement = WindowRegistry::Placement;
     using Border = WindowRegistry::Border;
     WindowRegistry &windows = services.windows;
-    windows.define(QStringLiteral("frmBrowser"), Placement::FrameChild,
-                   [&services] { return new frmBrowser(services); });
+    windows.define(QStringLiteral("frmBrowser"), Placement::FrameChild, [&services] {
+        auto *window = new frmBrowser(services);
+        addBrowserKeys(*window);
+        return window;
+    });
     windows.define(QStringLiteral("Form6"), Placement::FrameChild, [&services] { return new Form6(services); },
                    Border::Fixed);
     windows.define(QStringLiteral("Form11"), Placement::TopLevel, [&services] { return new Form11(services); });

@@ -307,6 +307,11 @@ void QtWebBrowser::ExecWB(int command, int option)
     }
 }
 
+void QtWebBrowser::FindText(const QString &text, bool backwards)
+{
+    page()->findText(text, backwards ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+}
+
 void QtWebBrowser::Download(const QString &address)
 {
     page()->download(addressToUrl(address));

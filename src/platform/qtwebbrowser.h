@@ -38,6 +38,7 @@ public:
     void Stop() override;
     void ExecWB(int command, int option) override;
     void Download(const QString &address) override;
+    void FindText(const QString &text, bool backwards) override;
     QString LocationName() const override;
     QString LocationURL() const override;
     bool Busy() const override;

@@ -72,6 +72,9 @@ public:
     // Hands the address to the download path: the user chooses where to
     // save it and sees its progress. Returns without waiting for it.
     virtual void Download(const QString &address) = 0;
+    // Finds the next (or the previous) place of the text in the page with
+    // the engine's own search and marks it; an empty text clears the marks.
+    virtual void FindText(const QString &text, bool backwards) = 0;
 
     virtual QString LocationName() const = 0;
     virtual QString LocationURL() const = 0;

@@ -54,6 +54,10 @@ public:
     void Stop() override { record(QStringLiteral("Stop")); }
     void ExecWB(int command, int option) override;
     void Download(const QString &address) override { record(QStringLiteral("Download ") + address); }
+    void FindText(const QString &text, bool backwards) override
+    {
+        record((backwards ? QStringLiteral("FindBack ") : QStringLiteral("Find ")) + text);
+    }
     QString LocationName() const override { return locationName; }
     QString LocationURL() const override;
     bool Busy() const override { return busy; }
