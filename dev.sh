@@ -48,7 +48,7 @@ build() {
 # The window and platform tests again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report fails its test.
 sanitizer_tests() {
-  cmake -S . -B "$SANITIZED" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMBRANO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O1 -g1"
+  cmake -S . -B "$SANITIZED" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMBRANO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O0 -g1"
   cmake --build "$SANITIZED" --parallel "$(nproc)"
   (cd "$SANITIZED" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
 }

@@ -39,21 +39,15 @@ void defineWindowsOfTheFrame(Services &services)
                    [&services] { return new diaehora(services); }, Border::Fixed);
 }
 
-void showWindowOn(WindowRegistry &windows, const char *item, const char *window)
-{
-    const QString name = QString::fromLatin1(window);
-    windows.defineCommand(QString::fromLatin1(item), [&windows, name] { windows.show(name); });
-}
-
 } // namespace
 
 void defineAppWindows(Services &services)
 {
     defineWindowsOfTheFrame(services);
     WindowRegistry &windows = services.windows;
-    showWindowOn(windows, "about", "Form1");
-    showWindowOn(windows, "day", "diaehora");
-    showWindowOn(windows, "notes", "Form4");
+    windows.defineShowCommand(QStringLiteral("about"), QStringLiteral("Form1"));
+    windows.defineShowCommand(QStringLiteral("day"), QStringLiteral("diaehora"));
+    windows.defineShowCommand(QStringLiteral("notes"), QStringLiteral("Form4"));
     windows.defineCommand(QStringLiteral("exit"), [&services] { leaveProgram(services); });
     windows.defineCommand(QStringLiteral("source"), [&services] { showPageSource(services); });
     windows.defineCommand(QStringLiteral("addd"), [&services] { addCurrentAddress(services); });

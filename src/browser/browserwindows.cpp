@@ -30,7 +30,7 @@ void defineBrowserWindows(Services &services)
     windows.defineCommand(QStringLiteral("newww"), newBrowserWindow);
     windows.defineCommand(QStringLiteral("new_page"), newBrowserWindow);
     windows.defineCommand(QStringLiteral("navenine"), [&services] { browseInSecondaryWindow(services); });
-    windows.defineCommand(QStringLiteral("optionbrow"), [&windows] { windows.show(QStringLiteral("optionhomepage")); });
+    windows.defineShowCommand(QStringLiteral("optionbrow"), QStringLiteral("optionhomepage"));
     windows.defineCommand(QStringLiteral("iehome"), [&services] { homepage::openControlsHome(services); });
     windows.defineCommand(QStringLiteral("ombranohomepage"), [&services] { homepage::openStoredHome(services); });
 }

@@ -37,7 +37,7 @@ void defineLauncherWindows(Services &services)
     windows.define(QStringLiteral("Form10"), Placement::FrameChild, [&services] { return new Form10(services); },
                    Border::FixedWithMinimise);
 
-    windows.defineCommand(QStringLiteral("antivirus"), [&windows] { windows.show(QStringLiteral("Form7")); });
+    windows.defineShowCommand(QStringLiteral("antivirus"), QStringLiteral("Form7"));
     const QString notFound = QStringLiteral("Programa não encontrado!");
     windows.defineCommand(QStringLiteral("hiijackthis"), [&services, notFound] {
         startProgram(services, services.programFolder + QStringLiteral("/Progs/HijackThis/HijackThis.exe"), notFound);

@@ -21,8 +21,8 @@ void definePersonalWindows(Services &services)
     windows.define(QStringLiteral("Frmcookies"), Placement::FrameChild,
                    [&services] { return new Frmcookies(services); }, Border::Fixed);
 
-    windows.defineCommand(QStringLiteral("encrypt"), [&windows] { windows.show(QStringLiteral("Form9")); });
-    windows.defineCommand(QStringLiteral("configfields"), [&windows] { windows.show(QStringLiteral("ConfigForms")); });
-    windows.defineCommand(QStringLiteral("cookies"), [&windows] { windows.show(QStringLiteral("Frmcookies")); });
+    windows.defineShowCommand(QStringLiteral("encrypt"), QStringLiteral("Form9"));
+    windows.defineShowCommand(QStringLiteral("configfields"), QStringLiteral("ConfigForms"));
+    windows.defineShowCommand(QStringLiteral("cookies"), QStringLiteral("Frmcookies"));
     windows.defineCommand(QStringLiteral("fieldprench"), [&services] { formprofile::fillForm(services); });
 }

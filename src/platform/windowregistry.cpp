@@ -60,6 +60,11 @@ void WindowRegistry::defineCommand(const QString &item, Command command)
     m_commands.insert(item, std::move(command));
 }
 
+void WindowRegistry::defineShowCommand(const QString &item, const QString &window)
+{
+    defineCommand(item, [this, window] { show(window); });
+}
+
 bool WindowRegistry::hasCommand(const QString &item) const
 {
     return m_commands.contains(item);

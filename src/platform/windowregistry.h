@@ -48,6 +48,8 @@ public:
     // What a menu item does, registered under the item's name. Items of
     // different menus with the same name do the same thing.
     void defineCommand(const QString &item, Command command);
+    // The most common command: the item shows a window (made if need be).
+    void defineShowCommand(const QString &item, const QString &window);
     bool hasCommand(const QString &item) const;
     QStringList commandNames() const;
     // Runs the item's command; a failure that reaches here is swallowed and

@@ -20,7 +20,7 @@ void definePlayerWindows(Services &services)
     windows.define(QStringLiteral("Picture1"), Placement::FrameBottom,
                    [&services] { return new Picture1(services); });
 
-    windows.defineCommand(QStringLiteral("player"), [&windows] { windows.show(QStringLiteral("Form2")); });
+    windows.defineShowCommand(QStringLiteral("player"), QStringLiteral("Form2"));
     windows.defineCommand(QStringLiteral("seetonalisbar"), [&windows] {
         if (auto *bar = windows.get<Picture1>(QStringLiteral("Picture1")))
             bar->toggle();

@@ -11,5 +11,5 @@ void definePopupWindows(Services &services)
     WindowRegistry &windows = services.windows;
     windows.define(QStringLiteral("Form8"), WindowRegistry::Placement::FrameChild,
                    [&services] { return new Form8(services); }, WindowRegistry::Border::Fixed);
-    windows.defineCommand(QStringLiteral("bloq"), [&windows] { windows.show(QStringLiteral("Form8")); });
+    windows.defineShowCommand(QStringLiteral("bloq"), QStringLiteral("Form8"));
 }

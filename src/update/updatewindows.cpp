@@ -13,5 +13,5 @@ void defineUpdateWindows(Services &services)
                    [&services] { return new frmupdate(services); },
                    WindowRegistry::Border::FixedWithMinimise);
     // An open window is only brought forward: its check is not started again.
-    windows.defineCommand(QStringLiteral("checkupdates"), [&windows] { windows.show(QStringLiteral("frmupdate")); });
+    windows.defineShowCommand(QStringLiteral("checkupdates"), QStringLiteral("frmupdate"));
 }
