@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmbrowser.h"
 
+#include "addresslist.h"
 #include "beat.h"
 #include "connection.h"
 #include "failure.h"
@@ -311,16 +312,13 @@ void frmBrowser::onNavigateComplete()
 {
     tryStep([this] { setWindowTitle(brwWebBrowser->LocationName()); });
     const QString address = brwWebBrowser->LocationURL();
-    int equal = -1;
-    for (int i = 0; i < cboAddress->count(); ++i) {
-        if (cboAddress->itemText(i) == address) {
-            equal = i;
-            break;
-        }
-    }
+    QStringList addresses;
+    for (int i = 0; i < cboAddress->count(); ++i)
+        addresses.append(cboAddress->itemText(i));
+    const qsizetype equal = addresslist::moveToTop(addresses, address);
     suppressAddressClick = true;
     if (equal >= 0)
-        cboAddress->removeItem(equal);
+        cboAddress->removeItem(int(equal));
     cboAddress->insertItem(0, address);
     cboAddress->setCurrentIndex(0);
     suppressAddressClick = false;

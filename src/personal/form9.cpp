@@ -7,6 +7,7 @@
 #include "failure.h"
 #include "menigmapro.h"
 #include "messagebox.h"
+#include "passwordfile.h"
 #include "product.h"
 #include "services.h"
 #include "textcodec.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace {
@@ -49,21 +49,6 @@ QPlainTextEdit *textArea(const char *name, const QRect &place, QWidget *parent)
     auto *area = designcontrols::placed<QPlainTextEdit>(name, place, parent);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return area;
-}
-
-// Replaces the file as a whole: the new content goes to a temporary file
-// beside it, which then takes the file's place, so a failed write leaves
-// the old list as it was. Only the user may read it.
-void replacePrivateFile(const QString &path, const QString &text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Failure(QStringLiteral("Não foi possível abrir %1: %2").arg(path, file.errorString()));
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw Failure(QStringLiteral("Não foi possível proteger %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = textcodec::toWindows1252(text);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw Failure(QStringLiteral("Não foi possível escrever %1: %2").arg(path, file.errorString()));
 }
 
 } // namespace
@@ -116,7 +101,7 @@ Form9::Form9(Services &services, QWidget *parent) : QWidget(parent), m_services(
 
 QString Form9::passwordFile() const
 {
-    return m_services.programFolder + QStringLiteral("/pass.spg");
+    return passwordfile::path(m_services.programFolder);
 }
 
 void Form9::LoadTextFile()
@@ -127,7 +112,7 @@ void Form9::LoadTextFile()
 void Form9::SavePasswordList()
 {
     reportFailure(m_services.errors, [this] {
-        replacePrivateFile(passwordFile(), boxText(Text2) + lineBreak);
+        passwordfile::write(passwordFile(), boxText(Text2) + lineBreak);
         m_services.messages.show(product::title(), QStringLiteral("A lista de passwords foi guardada!"));
     });
 }

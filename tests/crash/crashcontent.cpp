@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "crashcontent.h"
+
+namespace crashcontent {
+
+QString storePath(const QString &folder)
+{
+    return folder + QStringLiteral("/settings.sqlite");
+}
+
+QStringList whiteList(int version)
+{
+    QStringList entries;
+    const int count = version == 0 ? 3000 : 2000;
+    for (int i = 0; i < count; ++i)
+        entries.append(version == 0 ? QStringLiteral("http://antigo-%1.pt/").arg(i)
+                                    : QStringLiteral("http://www.novo-%1.com.br/caminho").arg(i));
+    return entries;
+}
+
+QString passwords(int version)
+{
+    const QString record = version == 0 ? QStringLiteral("Site: a.pt\r\nUsername: ana\r\nPassword: x1\r\n")
+                                        : QStringLiteral("Site: www.b.com\r\nUsername: bruno\r\nPassword: çõ\r\n");
+    return record.repeated(version == 0 ? 4000 : 2500);
+}
+
+QString setting(int version)
+{
+    return version == 0 ? QStringLiteral("antigo").repeated(20000) : QStringLiteral("novo valor").repeated(9000);
+}
+
+QString notes(int version)
+{
+    return version == 0 ? QStringLiteral("Nota antiga.\n").repeated(9000) : QStringLiteral("Nota nova, maior.\r\n").repeated(7000);
+}
+
+QString application()
+{
+    return QStringLiteral("Ombrano");
+}
+
+QString settingSection()
+{
+    return QStringLiteral("Opcoes");
+}
+
+QString settingKey()
+{
+    return QStringLiteral("Valor");
+}
+
+QString notesSection()
+{
+    return QStringLiteral("Notas");
+}
+
+QString notesKey()
+{
+    return QStringLiteral("Nota");
+}
+
+} // namespace crashcontent

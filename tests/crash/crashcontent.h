@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the crash writer stores, and where: two versions of each piece of
+// data, of different lengths so that a cut-short or mixed file shows.
+namespace crashcontent {
+
+// The kinds of write, in the order the writer does them; each announces
+// itself on the writer's output with its letter before it starts, and with
+// the letter in lower case once done.
+inline constexpr char kinds[] = {'S', 'W', 'P', 'N'};
+
+QString storePath(const QString &folder);
+
+// The white list's entries.
+QStringList whiteList(int version);
+// The password list's text.
+QString passwords(int version);
+// A value of the settings store.
+QString setting(int version);
+// The notes, kept in the settings store.
+QString notes(int version);
+
+// Where the setting and the notes live in the store.
+QString application();
+QString settingSection();
+QString settingKey();
+QString notesSection();
+QString notesKey();
+
+} // namespace crashcontent

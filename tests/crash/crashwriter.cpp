@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes the settings store, the white list, the password list and the
+// notes over and over, through the program's own code, alternating two
+// versions of each, until it is killed.
+//
+//   crashwriter FOLDER FIRST [once]
+//
+// FIRST is the version (0 or 1) of the first round; with "once" it writes
+// one round and ends.
+#include "crashcontent.h"
+#include "passwordfile.h"
+#include "sqlitesettingsstore.h"
+#include "whitelist.h"
+
+#include <QCoreApplication>
+
+#include <unistd.h>
+
+namespace {
+
+void announce(char letter)
+{
+    // Unbuffered, so what the parent reads is what was reached.
+    if (::write(STDOUT_FILENO, &letter, 1) != 1)
+        ::_exit(3);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return 2;
+    const QString folder = args.at(1);
+    int version = args.at(2).toInt();
+    const bool once = args.size() > 3 && args.at(3) == QLatin1String("once");
+
+    SqliteSettingsStore store(crashcontent::storePath(folder));
+    if (!store.isOpen())
+        return 4;
+    do {
+        for (const char kind : crashcontent::kinds) {
+            announce(kind);
+            switch (kind) {
+            case 'S':
+                store.write(crashcontent::application(), crashcontent::settingSection(), crashcontent::settingKey(),
+                            crashcontent::setting(version));
+                break;
+            case 'W':
+                whitelist::write(whitelist::path(folder), crashcontent::whiteList(version));
+                break;
+            case 'P':
+                passwordfile::write(passwordfile::path(folder), crashcontent::passwords(version));
+                break;
+            case 'N':
+                store.write(crashcontent::application(), crashcontent::notesSection(), crashcontent::notesKey(),
+                            crashcontent::notes(version));
+                break;
+            }
+            announce(char(kind - 'A' + 'a'));
+        }
+        version = 1 - version;
+    } while (!once);
+    return 0;
+}

@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Kills a writer of the settings store, the white list, the password list
+// and the notes at random moments, and checks after every kill that each
+// opens cleanly and holds either its old or its new content whole.
+#include "crashcontent.h"
+#include "failure.h"
+#include "passwordfile.h"
+#include "sqlitesettingsstore.h"
+#include "textcodec.h"
+#include "whitelist.h"
+
+#include <QDir>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+constexpr int kills = 100;
+
+// Which of the two versions the value is, or a description of what is
+// wrong with it.
+template<typename T>
+QString whichVersion(const char *what, const T &value, const T &old, const T &fresh)
+{
+    if (value == old || value == fresh)
+        return {};
+    return QStringLiteral("%1 is neither the old nor the new content (%2 long)").arg(QLatin1String(what)).arg(value.size());
+}
+
+QString faultIn(const QString &folder)
+{
+    QStringList faults;
+    {
+        SqliteSettingsStore store(crashcontent::storePath(folder));
+        if (!store.isOpen())
+            return QStringLiteral("the store does not open: ") + store.openError();
+        if (!store.notice().isEmpty())
+            faults << store.notice();
+        faults << whichVersion("the setting",
+                               store.read(crashcontent::application(), crashcontent::settingSection(),
+                                          crashcontent::settingKey()),
+                               crashcontent::setting(0), crashcontent::setting(1));
+        faults << whichVersion("the notes",
+                               store.read(crashcontent::application(), crashcontent::notesSection(),
+                                          crashcontent::notesKey()),
+                               crashcontent::notes(0), crashcontent::notes(1));
+    }
+    try {
+        faults << whichVersion("the white list", whitelist::read(whitelist::path(folder)), crashcontent::whiteList(0),
+                               crashcontent::whiteList(1));
+        faults << whichVersion("the password list", textcodec::readTextFile(passwordfile::path(folder)),
+                               crashcontent::passwords(0), crashcontent::passwords(1));
+    } catch (const Failure &failure) {
+        faults << failure.description();
+    }
+    if (!QDir(folder).entryList({QStringLiteral("*danificado*")}).isEmpty())
+        faults << QStringLiteral("a store was set aside as damaged");
+    faults.removeAll(QString());
+    return faults.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+class CrashSafety : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyKillLeavesTheOldOrTheNewContent();
+};
+
+void CrashSafety::everyKillLeavesTheOldOrTheNewContent()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess first;
+    first.start(QStringLiteral(CRASHWRITER), {folder.path(), QStringLiteral("0"), QStringLiteral("once")});
+    QVERIFY(first.waitForFinished());
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(faultIn(folder.path()), QString());
+
+    // Where each kill landed: in the middle of a kind of write, between two
+    // writes, or before the writer began writing.
+    QMap<QString, int> landed;
+    for (int round = 0; round < kills; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(CRASHWRITER), {folder.path(), QString::number(round % 2)});
+        QVERIFY(writer.waitForStarted());
+        QThread::msleep(QRandomGenerator::global()->bounded(5, 120));
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        QVERIFY2(writer.exitStatus() == QProcess::CrashExit,
+                 qPrintable(QStringLiteral("the writer ended by itself with code %1").arg(writer.exitCode())));
+        const QByteArray said = writer.readAllStandardOutput();
+        if (said.isEmpty())
+            ++landed[QStringLiteral("before writing")];
+        else if (QChar::isUpper(said.back()))
+            ++landed[QString(QLatin1Char(said.back()))];
+        else
+            ++landed[QStringLiteral("between writes")];
+
+        const QString fault = faultIn(folder.path());
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(round + 1).arg(fault)));
+    }
+    qInfo("Kills while writing the settings store: %d, the white list: %d, the password list: %d, the notes: %d; "
+          "between writes: %d; before writing: %d",
+          landed.value(QStringLiteral("S")), landed.value(QStringLiteral("W")), landed.value(QStringLiteral("P")),
+          landed.value(QStringLiteral("N")), landed.value(QStringLiteral("between writes")),
+          landed.value(QStringLiteral("before writing")));
+}
+
+QTEST_GUILESS_MAIN(CrashSafety)
+#include "tst_crashsafety.moc"
