@@ -116,7 +116,7 @@ Form9::Form9(Services &services, QWidget *parent) : QWidget(parent), m_services(
 
 QString Form9::passwordFile() const
 {
-    return m_services.programFolder + QStringLiteral("/pass.spg");
+    return m_services.dataFile(QStringLiteral("pass.spg"));
 }
 
 void Form9::LoadTextFile()
