@@ -6,13 +6,20 @@
 #include "sqlitesettingsstore.h"
 #include "textcodec.h"
 #include "twips.h"
+#include "userfolders.h"
 #include "windowregistry.h"
 #include "designwindow.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -199,6 +206,43 @@ private slots:
         QCOMPARE(clicks.size(), presses);
     }
 
+    // What can be pasted into a text box comes back from the store as it
+    // went in; half of a surrogate pair, which UTF-8 cannot hold, comes back
+    // as U+FFFD without taking its neighbours with it.
+    void oddCharactersSurviveTheStore_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("stored");
+        const QString control("a\x01\x07\x1b[2J\x7f\tb");
+        QTest::newRow("control characters") << control << control;
+        const QString nul = QString::fromUtf16(u"antes\0depois", 12);
+        QTest::newRow("embedded nul") << nul << nul;
+        const QString pair = QString::fromUtf16(u"x\xD83D\xDE00y", 4);
+        QTest::newRow("surrogate pair") << pair << pair;
+        QTest::newRow("lone high surrogate") << QString::fromUtf16(u"x\xD800y", 3) << QString("x\uFFFDy");
+        QTest::newRow("lone low surrogate at the end") << QString::fromUtf16(u"x\xDC00", 2) << QString("x\uFFFD");
+        QTest::newRow("pair the wrong way round")
+            << QString::fromUtf16(u"\xDC00\xD800", 2) << QString("\uFFFD\uFFFD");
+        const QString megabyte(1024 * 1024, QChar(0x20AC));
+        QTest::newRow("a megabyte") << megabyte << megabyte;
+    }
+    void oddCharactersSurviveTheStore()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, stored);
+        {
+            SqliteSettingsStore store(path());
+            store.write("Ombrano", "Favoritos", value, value);
+            store.write("Ombrano", "Favoritos", "depois", "ok");
+        }
+        SqliteSettingsStore store(path());
+        QCOMPARE(store.read("Ombrano", "Favoritos", value), stored);
+        const QList<SettingsStore::Entry> entries = store.list("Ombrano", "Favoritos");
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.first(), SettingsStore::Entry(stored, stored));
+        QCOMPARE(store.read("Ombrano", "Favoritos", "depois"), QString("ok"));
+    }
+
     void windows1252RoundTrip_data()
     {
         QTest::addColumn<QString>("text");
@@ -207,6 +251,7 @@ private slots:
         QTest::newRow("latin letters") << QString("ção") << QByteArray("\xe7\xe3o");
         QTest::newRow("euro and quotes") << QString("€ “x”") << QByteArray("\x80 \x93x\x94");
         // Bytes the code page leaves undefined survive a load and a save.
+        QTest::newRow("control characters") << QString("\x01\x1b\x7f\t") << QByteArray("\x01\x1b\x7f\t");
         QTest::newRow("undefined bytes") << QString("\u0081\u008d\u008f\u0090\u009d")
                                          << QByteArray("\x81\x8d\x8f\x90\x9d");
     }
@@ -218,9 +263,18 @@ private slots:
         QCOMPARE(textcodec::fromWindows1252(bytes), text);
     }
 
+    void charactersOutsideTheCodePageBecomeQuestionMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("chinese and greek") << QString("a\u4e2d\u0394b") << QByteArray("a??b");
+        QTest::newRow("lone surrogates") << QString::fromUtf16(u"a\xD800" u"b\xDFFF", 4) << QByteArray("a?b?");
+    }
     void charactersOutsideTheCodePageBecomeQuestionMarks()
     {
-        QCOMPARE(textcodec::toWindows1252(QString("a\u4e2d\u0394b")), QByteArray("a??b"));
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(textcodec::toWindows1252(text), bytes);
     }
 
     void appendingToAnUnwritablePathFails()
@@ -232,6 +286,76 @@ private slots:
         textcodec::appendTextFile(file, "um\r\n");
         textcodec::appendTextFile(file, "dois\r\n");
         QCOMPARE(textcodec::readTextFile(file), QString("um\r\ndois\r\n"));
+    }
+
+    // "@" stands for the temporary folder. "blocker" is a plain file, so
+    // nothing can be made under it, not even by root.
+    void dataFolderIsTheProgramFolderOnlyWhenItCanBeWritten_data()
+    {
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("writable program folder") << "@/program" << "@/program";
+        QTest::newRow("program folder under a file") << "@/blocker/program" << "@/user/data";
+        QTest::newRow("missing program folder") << "@/missing" << "@/user/data";
+        QTest::newRow("no program folder") << "" << "@/user/data";
+    }
+    void dataFolderIsTheProgramFolderOnlyWhenItCanBeWritten()
+    {
+        QFETCH(QString, programFolder);
+        QFETCH(QString, expected);
+        const QString root = m_dir->path();
+        QVERIFY(QDir(root).mkdir("program"));
+        QFile blocker(root + "/blocker");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        const QString chosen = dataFolderFor(programFolder.replace("@", root), root + "/user/data");
+        QCOMPARE(chosen, expected.replace("@", root));
+        QVERIFY(QFileInfo(chosen).isDir());
+        // The write test leaves nothing behind.
+        QCOMPARE(QDir(root + "/program").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), {});
+    }
+
+    // On a full disk a write fails with a reason and what was there before
+    // stays whole. Needs a small disk of its own, which only root may mount.
+    void fullDiskRefusesWritesAndKeepsWhatWasThere_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text file replaced") << "replace";
+        QTest::newRow("text file appended to") << "append";
+        QTest::newRow("settings store") << "store";
+    }
+    void fullDiskRefusesWritesAndKeepsWhatWasThere()
+    {
+        QFETCH(QString, kind);
+        const QString disk = m_dir->filePath("disk");
+        QVERIFY(QDir().mkpath(disk));
+        if (geteuid() != 0 || QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=512k", "tmpfs", disk}) != 0)
+            QSKIP("a small disk can only be mounted by root");
+        const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {disk}); });
+        const QString file = disk + "/file";
+        const QString old = "antes\r\n";
+        std::function<void(const QString &)> write;
+        std::function<QString()> read;
+        if (kind == "store") {
+            auto store = std::make_shared<SqliteSettingsStore>(file);
+            write = [store](const QString &value) { store->write("Ombrano", "Notas", "Nota", value); };
+            read = [file] { return SqliteSettingsStore(file).read("Ombrano", "Notas", "Nota"); };
+        } else {
+            write = [file, kind](const QString &value) {
+                kind == "append" ? textcodec::appendTextFile(file, value) : textcodec::writeTextFile(file, value);
+            };
+            read = [file] { return textcodec::readTextFile(file); };
+        }
+        write(old);
+        const QString tooBig(1024 * 1024, QLatin1Char('x'));
+        const auto failure = firstFailure([&] { write(tooBig); });
+        QVERIFY(failure.has_value());
+        QVERIFY(!failure->isEmpty());
+        QCOMPARE(read(), old);
+        // Once there is room again, writing works.
+        write("depois");
+        QCOMPARE(read(), kind == "append" ? old + "depois" : QString("depois"));
     }
 
     void resumeNextSkipsOnlyTheFailingStep()

@@ -5,9 +5,12 @@
 #include "product.h"
 #include "userfolders.h"
 
+#include <QStandardPaths>
+
 ProgramServices::Places ProgramServices::userPlaces()
 {
-    return {SqliteSettingsStore::defaultPath(), cookieFolder(), executableFolder()};
+    return {SqliteSettingsStore::defaultPath(), cookieFolder(), executableFolder(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
 }
 
 ProgramServices::ProgramServices(const Places &places)
@@ -39,6 +42,7 @@ ProgramServices::ProgramServices(const Places &places)
         .beep = m_beep,
         .player = m_player,
         .programFolder = places.programFolder,
+        .dataFolder = dataFolderFor(places.programFolder, places.userDataFolder),
     });
 }
 

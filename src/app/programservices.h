@@ -29,6 +29,7 @@ public:
         QString settingsFile;  // the settings store
         QString profileFolder; // the web engine's profile (cookies among it)
         QString programFolder; // the folder holding SysFiles
+        QString userDataFolder; // the user's data folder, used when the program folder cannot be written
     };
     // The user's own places, as the program uses them.
     static Places userPlaces();

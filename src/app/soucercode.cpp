@@ -134,7 +134,7 @@ QList<QMenu *> soucercode::menus() const
 
 void soucercode::load()
 {
-    Text2->setText(m_services.programFolder + QStringLiteral("/CodigoFonte.txt"));
+    Text2->setText(m_services.dataFile(QStringLiteral("CodigoFonte.txt")));
 }
 
 void soucercode::saveSource()

@@ -23,7 +23,7 @@ class soucercode : public QWidget, public DesignWindow
 public:
     explicit soucercode(Services &services, QWidget *parent = nullptr);
 
-    // Sets the file path to CodigoFonte.txt in the program folder.
+    // Sets the file path to CodigoFonte.txt in the data folder.
     void load() override;
 
     // The window's own menus; the frame shows them in place of its own while

@@ -101,7 +101,7 @@ Form9::Form9(Services &services, QWidget *parent) : QWidget(parent), m_services(
 
 QString Form9::passwordFile() const
 {
-    return passwordfile::path(m_services.programFolder);
+    return passwordfile::path(m_services.dataFolder);
 }
 
 void Form9::LoadTextFile()

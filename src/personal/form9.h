@@ -13,7 +13,7 @@ struct Services;
 
 // "Guardar passwords encryptadas!": the user's list of sites, user names and
 // passwords, enciphered with a password of their own into the output area
-// and kept in pass.spg in the program folder. The password is never stored.
+// and kept in pass.spg in the data folder. The password is never stored.
 class Form9 : public QWidget
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     // file the input area keeps its text.
     void LoadTextFile();
 
-    // pass.spg in the program folder.
+    // pass.spg in the data folder.
     QString passwordFile() const;
 
     QGroupBox *Frame1;

@@ -45,6 +45,11 @@ struct Services {
     MediaPlayer &player;
     // The folder of the program; SysFiles lies in it.
     QString programFolder;
+    // The folder of the files the program writes for the user (the white
+    // list, the password list, the saved source text): the program folder
+    // when it can be written, else the user's own data folder.
+    QString dataFolder;
 
     QString sysFile(const QString &name) const { return programFolder + QStringLiteral("/SysFiles/") + name; }
+    QString dataFile(const QString &name) const { return dataFolder + QLatin1Char('/') + name; }
 };

@@ -60,6 +60,23 @@ QString readOnlyNotice(const QString &why)
     return QStringLiteral("O registo de definições só pode ser lido (%1); nada será guardado.").arg(why);
 }
 
+// The store keeps its text in UTF-8, which has no room for half of a
+// surrogate pair: handed one, SQLite would join it with the character after
+// it and lose that character. Each lone half becomes U+FFFD instead, so the
+// text around it stays as it was.
+QString withoutLoneSurrogates(const QString &text)
+{
+    QString result = text;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        const QChar c = result.at(i);
+        if (c.isHighSurrogate() && i + 1 < result.size() && result.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            result[i] = QChar::ReplacementCharacter;
+    }
+    return result;
+}
+
 } // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(const QString &path)
@@ -189,9 +206,9 @@ QString SqliteSettingsStore::read(const QString &application, const QString &sec
         return fallback;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("SELECT value FROM settings WHERE application = ? AND section = ? AND key = ?"));
-    query.addBindValue(application);
-    query.addBindValue(section);
-    query.addBindValue(key);
+    query.addBindValue(withoutLoneSurrogates(application));
+    query.addBindValue(withoutLoneSurrogates(section));
+    query.addBindValue(withoutLoneSurrogates(key));
     if (!query.exec() || !query.next())
         return fallback;
     return query.value(0).toString();
@@ -208,10 +225,10 @@ void SqliteSettingsStore::write(const QString &application, const QString &secti
     // The upsert keeps the row, and with it the key's place in the creation order.
     query.prepare(QStringLiteral("INSERT INTO settings (application, section, key, value) VALUES (?, ?, ?, ?)"
                                  " ON CONFLICT (application, section, key) DO UPDATE SET value = excluded.value"));
-    query.addBindValue(application);
-    query.addBindValue(section);
-    query.addBindValue(key);
-    query.addBindValue(value);
+    query.addBindValue(withoutLoneSurrogates(application));
+    query.addBindValue(withoutLoneSurrogates(section));
+    query.addBindValue(withoutLoneSurrogates(key));
+    query.addBindValue(withoutLoneSurrogates(value));
     if (!query.exec())
         throw Failure(QStringLiteral("Não foi possível guardar a definição %1: %2").arg(key, query.lastError().text()));
 }
@@ -223,8 +240,8 @@ QList<SettingsStore::Entry> SqliteSettingsStore::list(const QString &application
         return entries;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("SELECT key, value FROM settings WHERE application = ? AND section = ? ORDER BY id"));
-    query.addBindValue(application);
-    query.addBindValue(section);
+    query.addBindValue(withoutLoneSurrogates(application));
+    query.addBindValue(withoutLoneSurrogates(section));
     if (!query.exec())
         return entries;
     while (query.next())

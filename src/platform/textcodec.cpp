@@ -5,6 +5,7 @@
 #include "failure.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QHash>
 
 namespace textcodec {
@@ -67,16 +68,20 @@ QString fromWindows1252(const QByteArray &bytes)
 
 namespace {
 
-void writeBytes(const QString &path, const QString &text, QIODevice::OpenMode mode)
+void checkPath(const QString &path)
 {
     if (path.trimmed().isEmpty())
         throw Failure(QStringLiteral("Caminho de ficheiro vazio"));
-    QFile file(path);
-    if (!file.open(mode))
-        throw Failure(QStringLiteral("Não foi possível abrir %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = toWindows1252(text);
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw Failure(QStringLiteral("Não foi possível escrever %1: %2").arg(path, file.errorString()));
+}
+
+Failure openFailure(const QString &path, const QFileDevice &file)
+{
+    return Failure(QStringLiteral("Não foi possível abrir %1: %2").arg(path, file.errorString()));
+}
+
+Failure writeFailure(const QString &path, const QString &reason)
+{
+    return Failure(QStringLiteral("Não foi possível escrever %1: %2").arg(path, reason));
 }
 
 } // namespace
@@ -91,12 +96,34 @@ QString readTextFile(const QString &path)
 
 void appendTextFile(const QString &path, const QString &text)
 {
-    writeBytes(path, text, QIODevice::WriteOnly | QIODevice::Append);
+    checkPath(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw openFailure(path, file);
+    const qint64 before = file.size();
+    const QByteArray bytes = toWindows1252(text);
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        // A full disk leaves no half-written tail: the file is as it was.
+        file.resize(before);
+        throw writeFailure(path, reason);
+    }
 }
 
 void writeTextFile(const QString &path, const QString &text)
 {
-    writeBytes(path, text, QIODevice::WriteOnly | QIODevice::Truncate);
+    checkPath(path);
+    // The new content takes the old one's place only once it is all
+    // written, so a full disk leaves the old file whole.
+    QSaveFile file(path);
+    // A file that may be written in a folder that may not keeps being
+    // written in place.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        throw openFailure(path, file);
+    const QByteArray bytes = toWindows1252(text);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw writeFailure(path, file.errorString());
 }
 
 } // namespace textcodec

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -30,4 +31,15 @@ QString cookieSubfolder()
 QString cookieFolder()
 {
     return profileRoot() + loginName() + cookieSubfolder();
+}
+
+QString dataFolderFor(const QString &programFolder, const QString &userFolder)
+{
+    // Making a file is the only sure test: permissions alone say nothing of a
+    // read-only mount, and nothing at all when running as root.
+    QTemporaryFile probe(programFolder + QStringLiteral("/.write-test-XXXXXX"));
+    if (!programFolder.isEmpty() && probe.open())
+        return programFolder;
+    QDir().mkpath(userFolder);
+    return userFolder;
 }

@@ -15,3 +15,7 @@ QString loginName();
 QString cookieFolder();
 QString profileRoot();
 QString cookieSubfolder();
+
+// The folder for the files the program writes for the user: programFolder
+// when a file can be made in it, else userFolder, made if missing.
+QString dataFolderFor(const QString &programFolder, const QString &userFolder);

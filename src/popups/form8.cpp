@@ -119,7 +119,7 @@ bool Form8::isInList(const QListWidget *list, const QString &text)
 void Form8::loadWhiteList()
 {
     tryStep([this] {
-        for (const QString &entry : whitelist::read(whitelist::path(m_services.programFolder))) {
+        for (const QString &entry : whitelist::read(whitelist::path(m_services.dataFolder))) {
             if (!isInList(lstWhiteList, entry))
                 lstWhiteList->addItem(entry);
         }
@@ -131,7 +131,7 @@ void Form8::saveWhiteList()
     QStringList entries;
     for (int i = 0; i < lstWhiteList->count(); ++i)
         entries.append(lstWhiteList->item(i)->text());
-    whitelist::write(whitelist::path(m_services.programFolder), entries);
+    whitelist::write(whitelist::path(m_services.dataFolder), entries);
 }
 
 void Form8::activateBlocker()

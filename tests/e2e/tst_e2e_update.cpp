@@ -137,7 +137,7 @@ private slots:
         QTest::newRow("one short of the limit") << 99 << false;
         QTest::newRow("the limit") << 100 << false;
         QTest::newRow("one past the limit") << 101 << true;
-        QTest::newRow("a megabyte") << (1 << 20) << true;
+        QTest::newRow("ten megabytes") << (10 << 20) << true;
     }
     void theFetchReadsNoFurtherThanItsLimit()
     {

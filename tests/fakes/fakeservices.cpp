@@ -51,6 +51,7 @@ void TestServices::reopenSettings()
         .beep = beep,
         .player = *mediaPlayer,
         .programFolder = programFolder(),
+        .dataFolder = programFolder(),
     });
 }
 
@@ -74,6 +75,7 @@ Services withReplaced(const Services &services, const Replacements &replacements
         .beep = services.beep,
         .player = services.player,
         .programFolder = services.programFolder,
+        .dataFolder = services.dataFolder,
     };
 }
 
