@@ -77,6 +77,7 @@ private slots:
         QTest::newRow("preset exactly") << "http://www.sapo.pt/" << false;
         // The line edit hands an unused Return on to its box.
         QTest::newRow("key to the line edit") << "http://c.pt/" << true;
+        QTest::newRow("a megabyte") << "http://d.pt/?q=" + QString(1024 * 1024, QChar('x')) << false;
     }
     void enterNavigatesWithTextUnchanged()
     {

@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <limits>
+
 namespace {
 
 template<class T> T *named(T *widget, const char *name)
@@ -134,6 +136,9 @@ void frmBrowser::createControls()
     // The box keeps exactly what the window puts in its list: no entries of
     // its own on Enter and no completion of typed text.
     cboAddress->setInsertPolicy(QComboBox::NoInsert);
+    // A line edit keeps 32,767 characters unless told otherwise; a longer
+    // address typed or pasted would be cut without a word.
+    cboAddress->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     cboAddress->setCompleter(nullptr);
     cboAddress->setMaxVisibleItems(20);
     cboAddress->setGeometry(twips::rect(0, 840, 11835, 315));
