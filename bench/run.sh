@@ -62,7 +62,7 @@ tree_runtimes() {
   done
 }
 
-tree_nanos() { tree_runtimes "$1" | awk '{ n += $2 } END { print n + 0 }'; }
+tree_nanos() { tree_runtimes "$1" | awk '{ n += $2 } END { printf "%.0f\n", n }'; }
 
 # Proportional set size of the tree, in MB.
 tree_pss() {
