@@ -76,7 +76,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir scratch;
     ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")), scratch.filePath(QStringLiteral("profile")),
-                          executableFolder()});
+                          executableFolder(), scratch.filePath(QStringLiteral("data"))});
     Services &services = real.services();
     const QStringList keys = formprofile::keys();
     for (const QString &key : keys)

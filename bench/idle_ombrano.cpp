@@ -35,7 +35,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir scratch;
     ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")), scratch.filePath(QStringLiteral("profile")),
-                          executableFolder()});
+                          executableFolder(), scratch.filePath(QStringLiteral("data"))});
     Services &services = real.services();
     services.settings.write(QStringLiteral("Zevadori Reduzud"), QStringLiteral("HomePage0"), QStringLiteral("Home Page"),
                             args.page);

@@ -109,7 +109,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir scratch;
     ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")), scratch.filePath(QStringLiteral("profile")),
-                          scratch.path()});
+                          scratch.path(), scratch.filePath(QStringLiteral("data"))});
     Services &services = real.services();
     services.settings.write(QStringLiteral("Zevadori Reduzud"), QStringLiteral("HomePage0"), QStringLiteral("Home Page"),
                             QStringLiteral("about:blank"));
