@@ -5,11 +5,11 @@
 #include "imagebutton.h"
 #include "toolwindow.h"
 #include "twips.h"
+#include "windowregistry.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QStyle>
 
 Form5::Form5(QWidget *parent) : QWidget(parent)
@@ -45,7 +45,7 @@ Form5::Form5(QWidget *parent) : QWidget(parent)
     Image1->setPixmap(symbol.pixmap(Image1->size() - QSize(4, 4)));
 
     connect(Image3, &ImageButton::clicked, this, &Form5::clearLines);
-    connect(Image2, &ImageButton::clicked, this, &Form5::hideWindow);
+    connect(Image2, &ImageButton::clicked, this, [this] { WindowRegistry::hideWindow(this); });
 }
 
 void Form5::addLine(const QString &line)
@@ -60,12 +60,4 @@ void Form5::addLine(const QString &line)
 void Form5::clearLines()
 {
     List1->clear();
-}
-
-void Form5::hideWindow()
-{
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->hide();
-    else
-        hide();
 }

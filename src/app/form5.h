@@ -28,5 +28,4 @@ public:
 
 private:
     void clearLines();
-    void hideWindow();
 };

@@ -11,7 +11,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 
 Form6::Form6(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
 {
@@ -94,17 +93,9 @@ void Form6::showConnected()
     ShowConnectionKind();
 }
 
-void Form6::hideWindow()
-{
-    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    QWidget *window = sub ? static_cast<QWidget *>(sub) : this;
-    if (!window->isHidden())
-        window->hide();
-}
-
 void Form6::go()
 {
-    hideWindow();
+    WindowRegistry::hideWindow(this);
     toolwindow::setTextIfChanged(Text3, IsConnected() ? QStringLiteral("Conectado") : QStringLiteral("Não há conecção!"));
-    hideWindow();
+    WindowRegistry::hideWindow(this);
 }

@@ -49,7 +49,6 @@ private:
     bool IsLanConnection();
     void ShowConnectionKind();
     void showConnected();
-    void hideWindow();
 
     Services &m_services;
 };

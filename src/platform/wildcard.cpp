@@ -37,12 +37,6 @@ bool matchFrom(QStringView pattern, QStringView name)
     return p == pattern.size();
 }
 
-QList<QFileInfo> entriesOf(const QString &folder)
-{
-    return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name | QDir::IgnoreCase);
-}
-
 } // namespace
 
 bool matches(const QString &pattern, const QString &name)
@@ -60,16 +54,6 @@ bool matchesAny(const QString &patterns, const QString &name)
     const QStringList list = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     return std::any_of(list.cbegin(), list.cend(),
                        [&name](const QString &pattern) { return matches(pattern.trimmed(), name); });
-}
-
-QStringList filesIn(const QString &folder, const QString &patterns)
-{
-    QStringList names;
-    for (const QFileInfo &entry : entriesOf(folder)) {
-        if (matchesAny(patterns, entry.fileName()))
-            names.append(entry.fileName());
-    }
-    return names;
 }
 
 Deletion deleteMatching(const QString &folder, const QString &pattern)

@@ -17,10 +17,6 @@ bool matches(const QString &pattern, const QString &name);
 // Several patterns separated by ";", as in "*.exe;*.com".
 bool matchesAny(const QString &patterns, const QString &name);
 
-// The names of the files directly in the folder that match any of the
-// patterns, sorted without regard to case; no subfolders.
-QStringList filesIn(const QString &folder, const QString &patterns);
-
 struct Deletion {
     bool folderFound = false;
     int matched = 0;

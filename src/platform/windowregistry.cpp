@@ -50,11 +50,6 @@ bool WindowRegistry::isDefined(const QString &name) const
     return m_definitions.contains(name);
 }
 
-QStringList WindowRegistry::windowNames() const
-{
-    return m_definitions.keys();
-}
-
 void WindowRegistry::defineCommand(const QString &item, Command command)
 {
     m_commands.insert(item, std::move(command));
@@ -68,11 +63,6 @@ void WindowRegistry::defineShowCommand(const QString &item, const QString &windo
 bool WindowRegistry::hasCommand(const QString &item) const
 {
     return m_commands.contains(item);
-}
-
-QStringList WindowRegistry::commandNames() const
-{
-    return m_commands.keys();
 }
 
 void WindowRegistry::runCommand(const QString &item)

@@ -43,7 +43,6 @@ public:
 
     void define(const QString &name, Placement placement, Factory factory, Border border = Border::Sizable);
     bool isDefined(const QString &name) const;
-    QStringList windowNames() const;
 
     // What a menu item does, registered under the item's name. Items of
     // different menus with the same name do the same thing.
@@ -51,7 +50,6 @@ public:
     // The most common command: the item shows a window (made if need be).
     void defineShowCommand(const QString &item, const QString &window);
     bool hasCommand(const QString &item) const;
-    QStringList commandNames() const;
     // Runs the item's command; a failure that reaches here is swallowed and
     // logged, as for any handler the window system calls. An item without a
     // command does nothing and is logged.

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
-#include <QMdiSubWindow>
 #include <QPainter>
 
 namespace {
@@ -329,10 +328,7 @@ void Form2::barMode()
 
 void Form2::hideWindow()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->hide();
-    else
-        hide();
+    WindowRegistry::hideWindow(this);
 }
 
 void Form2::unload()
