@@ -2,9 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
+
+#include <cstdio>
+
+// Prints "loaded MILLISECONDS" (the wall clock, since the epoch) the moment
+// the start page has loaded, so that the caller can tell the start from the
+// time the program takes to leave afterwards.
+inline void printLoadedMoment()
+{
+    std::printf("loaded %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    std::fflush(stdout);
+}
 
 // The arguments the idle measurements share:
 //   COUNT PAGE SECONDS [WIDTHxHEIGHT] [--loading] [--clock]

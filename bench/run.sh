@@ -182,6 +182,9 @@ report() {
 }
 
 SCRATCH=$(mktemp -d)
+# The engine may still write into a harness's temporary profile as it
+# leaves, so that its own clean-up misses it: they all go with this folder.
+export TMPDIR="$SCRATCH"
 SERVER_PID=""
 cleanup() {
   [ -n "$SERVER_PID" ] && kill "$SERVER_PID" 2>/dev/null || true
@@ -193,25 +196,33 @@ echo
 echo "== $3 =="
 
 millis() { echo $(( $(date +%s%N) / 1000000 )); }
+# "LOADED EXIT": milliseconds from the start to the page loaded (the moment
+# the program prints) and to the process gone.
 time_once() {
-  local start end
+  local start loaded end
   start=$(millis)
-  "$@" >/dev/null 2>&1
+  loaded=$("$@" 2>/dev/null | awk '$1 == "loaded" { print $2 }')
   end=$(millis)
-  echo $((end - start))
+  echo "$((${loaded:-$end} - start)) $((end - start))"
 }
 
-echo "Cold start to the welcome page loaded, both windows $SIZE, $RUNS runs each, alternating (harnesses):"
+echo "Cold start, both windows $SIZE, $RUNS runs each, alternating (harnesses):"
 ombrano=(); bare=()
 for _ in $(seq "$RUNS"); do
   ombrano+=("$(time_once "$BIN/bench_start_ombrano" "$SIZE")")
   bare+=("$(time_once "$BIN/bench_start_bare" "$SIZE")")
 done
-mo=$(printf '%s\n' "${ombrano[@]}" | median)
-mb=$(printf '%s\n' "${bare[@]}" | median)
-echo "  ombrano ms: ${ombrano[*]}  median $mo"
-echo "  bare    ms: ${bare[*]}  median $mb"
-awk -v a="$mo" -v b="$mb" 'BEGIN { printf "  ratio ombrano / bare: %.2f\n", a / b }'
+# column 1: to the page loaded, 2: to the process gone
+column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }'; }
+for what in "1 to the welcome page loaded" "2 to the process gone (the start and leaving)"; do
+  c=${what%% *}
+  mo=$(column "$c" "${ombrano[@]}" | median)
+  mb=$(column "$c" "${bare[@]}" | median)
+  echo "  ${what#* }:"
+  echo "    ombrano ms: $(column "$c" "${ombrano[@]}" | tr '\n' ' ') median $mo"
+  echo "    bare    ms: $(column "$c" "${bare[@]}" | tr '\n' ' ') median $mb"
+  awk -v a="$mo" -v b="$mb" 'BEGIN { printf "    ratio ombrano / bare: %.2f\n", a / b }'
+done
 
 # The bare views open at the size the program's frame takes here on its own,
 # so that both show pages of like size.

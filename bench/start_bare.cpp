@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline: a bare web view of the given size that loads the same
-// welcome page, with a fresh profile, and leaves when it has loaded.
+// welcome page, with a fresh profile, and leaves when it has loaded,
+// saying when that was.
 // Usage: bench_start_bare WIDTHxHEIGHT
 #include "benchargs.h"
 #include "qtwebbrowser.h"
@@ -25,7 +26,10 @@ int main(int argc, char **argv)
     view.setPage(new QWebEnginePage(&profile, &view));
     view.resize(size);
     view.show();
-    QObject::connect(view.page(), &QWebEnginePage::loadFinished, &app, [] { QCoreApplication::quit(); });
+    QObject::connect(view.page(), &QWebEnginePage::loadFinished, &app, [] {
+        printLoadedMoment();
+        QCoreApplication::quit();
+    });
     view.load(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/SysFiles/Welcome.htm")));
     const int code = app.exec();
     view.setPage(nullptr);

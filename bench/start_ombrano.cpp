@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Ombrano as its main does, with a fresh settings store and profile,
 // its frame at the given size, and leaves as soon as the welcome page has
-// loaded in the default browser window. The caller times the whole process.
+// loaded in the default browser window, saying when that was. The caller
+// times the whole process as well.
 // With --frame-size it prints instead the size the frame takes on its own
 // here ("WIDTHxHEIGHT") and leaves.
 // Usage: bench_start_ombrano WIDTHxHEIGHT | --frame-size
@@ -41,8 +42,10 @@ int main(int argc, char **argv)
     frame->resize(BenchArgs::parseSize(app.arguments().value(1)));
     auto *browser = real.services().windows.get<frmBrowser>(QStringLiteral("frmBrowser"));
     QObject::connect(browser->brwWebBrowser, &WebBrowser::DownloadComplete, &app, [browser] {
-        if (browser->brwWebBrowser->LocationURL().endsWith(product::welcomePage()))
+        if (browser->brwWebBrowser->LocationURL().endsWith(product::welcomePage())) {
+            printLoadedMoment();
             QCoreApplication::quit();
+        }
     });
     return app.exec();
 }

@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,7 +98,6 @@ MDIForm1::MDIForm1(Services &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Ombrano Explorer"));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("web-browser"), style()->standardIcon(QStyle::SP_DesktopIcon)));
     m_area->setObjectName(QStringLiteral("clientArea"));
     m_area->setBackground(Qt::white);
     // A maximised browser window must not maximise every tool window shown

@@ -17,6 +17,8 @@
 #include "windowregistry.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
@@ -71,6 +73,9 @@ QString addressFromArgument(const QString &argument)
 
 MDIForm1 *startOmbrano(Services &services, const Start &start)
 {
+    // Every window of the program, the engine's own included, shows the
+    // program's icon. The picture is drawn when a window first needs it.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/ombrano.svg")));
     defineWindows(services);
     auto *frame = services.windows.get<MDIForm1>(QStringLiteral("MDIForm1"));
     if (!start.address.isEmpty())

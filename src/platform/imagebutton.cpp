@@ -9,16 +9,23 @@
 
 ImageButton::ImageButton(const QString &toolTip, const QString &themeIcon, QStyle::StandardPixmap fallback,
                          QWidget *parent)
-    : QLabel(parent)
+    : QLabel(parent), m_themeIcon(themeIcon), m_fallback(fallback)
 {
-    m_icon = QIcon::fromTheme(themeIcon);
-    if (m_icon.isNull())
-        m_icon = style()->standardIcon(fallback);
     setToolTip(toolTip);
     setAccessibleName(toolTip);
     setCursor(Qt::PointingHandCursor);
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::TabFocus);
+}
+
+const QIcon &ImageButton::icon()
+{
+    if (!m_icon) {
+        m_icon = QIcon::fromTheme(m_themeIcon);
+        if (m_icon->isNull())
+            m_icon = style()->standardIcon(m_fallback);
+    }
+    return *m_icon;
 }
 
 void ImageButton::keyPressEvent(QKeyEvent *event)
@@ -54,7 +61,7 @@ void ImageButton::mouseReleaseEvent(QMouseEvent *event)
 void ImageButton::resizeEvent(QResizeEvent *event)
 {
     const int side = qMax(8, qMin(width(), height()) - 4);
-    setPixmap(m_icon.pixmap(side, side));
+    setPixmap(icon().pixmap(side, side));
     QLabel::resizeEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include <initializer_list>
+#include <optional>
 
 // A picture that acts as a button: a tool tip, a pointing hand over it and a
 // click signal. The picture comes from the desktop's icon theme, with one of
@@ -30,7 +31,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QIcon m_icon;
+    const QIcon &icon();
+
+    QString m_themeIcon;
+    QStyle::StandardPixmap m_fallback;
+    // Looked up when the picture is first drawn: looking through the icon
+    // theme costs a few milliseconds a name, which a window shown at start
+    // would otherwise spend before its page begins to load, and a hidden
+    // one would spend for nothing.
+    std::optional<QIcon> m_icon;
 };
 
 // One image button as a window's design gives it: the member that keeps it,
