@@ -42,11 +42,6 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    brwWebBrowser = m_services.browsers.create(this);
-    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
-    brwWebBrowser->setHostWindow(this);
-    brwWebBrowser->setGeometry(twips::rect(0, 0, 4695, 3135));
-
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     // The tool bar keeps the system's window colours under the white page.
@@ -64,6 +59,16 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
     Image3 = toolImage("Image3", "process-stop", QStyle::SP_BrowserStop, 1200, Picture1);
     Image2 = toolImage("Image2", "go-next", QStyle::SP_ArrowForward, 600, Picture1);
     Image1.append(toolImage("Image1(0)", "go-previous", QStyle::SP_ArrowBack, 0, Picture1));
+    // A picture only: it does nothing, so Tab passes it by.
+    Image5->setFocusPolicy(Qt::NoFocus);
+
+    // Made after the tool bar, so Tab reaches the page after the bar's
+    // controls; the bar stays drawn over it.
+    brwWebBrowser = m_services.browsers.create(this);
+    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
+    brwWebBrowser->setHostWindow(this);
+    brwWebBrowser->setGeometry(twips::rect(0, 0, 4695, 3135));
+    Picture1->raise();
 
     connectControls();
 }
