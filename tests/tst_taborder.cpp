@@ -4,23 +4,12 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "webbrowser.h"
+#include "windowcontrols.h"
 
 #include <QMdiSubWindow>
 #include <QtTest>
 
 namespace {
-
-// The window that owns a control: the nearest enclosing widget that is the
-// default instance of some window of the program. Controls of a browser
-// window shown inside the frame thus belong to it, not to the frame.
-QWidget *ownerWindow(QWidget *control, const WindowRegistry &windows)
-{
-    for (QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
-        if (windows.isDefined(w->objectName()) && windows.find(w->objectName()) == w)
-            return w;
-    }
-    return nullptr;
-}
 
 // The control a keyboard stop stands for: inner parts of a control (the text
 // area of a list, the edit line of a combo box, the engine's page view) carry
