@@ -3,6 +3,7 @@
 #include "fakeservices.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "textcodec.h"
 #include "windowcontrols.h"
 
 #include <QClipboard>
@@ -146,6 +147,51 @@ QList<QWidget *> textBoxes(QWidget *window, const WindowRegistry &windows)
     return boxes;
 }
 
+// What a box shows after a store and a load: the same text, a lone
+// surrogate kept or replaced by the replacement character.
+bool sameAfterStoring(const QString &got, const QString &stored)
+{
+    if (got == stored)
+        return true;
+    QString replaced = stored;
+    for (QChar &c : replaced) {
+        if (c.isSurrogate())
+            c = QChar::ReplacementCharacter;
+    }
+    return got == replaced;
+}
+
+// A text kept in a single-byte file: a character the code page lacks comes
+// back as something else, but only that one character.
+bool sameAroundOdd(const QString &got, const QString &kept)
+{
+    if (got.size() != kept.size())
+        return false;
+    for (qsizetype i = 0; i < got.size(); ++i) {
+        if (got[i] != kept[i] && !isOdd(kept[i]))
+            return false;
+    }
+    return true;
+}
+
+void setText(QWidget *box, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->setText(text);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
+        plain->setPlainText(text);
+}
+
+// The window's own control of that name, not one of a window inside it.
+QWidget *control(QWidget *window, const QString &name, const WindowRegistry &windows)
+{
+    for (QWidget *w : window->findChildren<QWidget *>(name)) {
+        if (ownerWindow(w, windows) == window)
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // Control characters, a lone surrogate, a right-to-left mark and a very long
@@ -253,6 +299,144 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY2(alive() && guard, qPrintable(name));
         }
+    }
+
+    // What a window stores comes back with every character around the odd
+    // one: the note (window and side bar), the form-filling profile, the
+    // home page and the antivirus path.
+    void storedTextComesBack_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("store");
+        // A button that loads the stored text back; none: the window is
+        // closed and opened again.
+        QTest::addColumn<QString>("load");
+        // The boxes that show the loaded text, when not the same ones.
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("text");
+
+        struct Store {
+            const char *name, *window, *item;
+            QStringList boxes;
+            const char *store, *load;
+            QStringList shown;
+        };
+        const QStringList profile{"Text1", "Text8", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
+        const Store stores[] = {
+            {"notes window", "Form4", "", {"Text1"}, "Command1", "Command2", {}},
+            {"notes side bar", "MDIForm1", "seenotes", {"Text1"}, "Image3", "Image2", {}},
+            {"form profile", "ConfigForms", "", profile, "Command3", "", {}},
+            {"home page", "optionhomepage", "", {"Text1"}, "Command2", "", {}},
+            {"antivirus path", "Form7", "", {"Text1"}, "Command2", "", {"Text2"}},
+        };
+        for (const Store &store : stores) {
+            for (const OddText &odd : oddTexts()) {
+                QTest::addRow("%s, %s", store.name, odd.name)
+                    << store.window << store.item << store.boxes << store.store << store.load
+                    << (store.shown.isEmpty() ? store.boxes : store.shown) << odd.text;
+            }
+        }
+    }
+    void storedTextComesBack()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, item);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, store);
+        QFETCH(QString, load);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, text);
+        TestServices services;
+        startOmbrano(*services.services);
+        if (!item.isEmpty())
+            services.windows->runCommand(item);
+        QPointer<QWidget> w = services.windows->show(window);
+        QVERIFY(w);
+
+        // Each box its own text, so that texts cannot swap unseen.
+        QStringList held;
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            QWidget *box = control(w, boxes[i], *services.windows);
+            QVERIFY2(box, qPrintable(boxes[i]));
+            setText(box, QString::number(i) + text);
+            held.append(textOf(box));
+        }
+        QWidget *storeButton = control(w, store, *services.windows);
+        QVERIFY(storeButton);
+        QTest::mouseClick(storeButton, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (load.isEmpty()) {
+            if (w)
+                WindowRegistry::closeWindow(w);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!w);
+            w = services.windows->show(window);
+        } else {
+            for (const QString &name : boxes)
+                setText(control(w, name, *services.windows), QString());
+            QTest::mouseClick(control(w, load, *services.windows), Qt::LeftButton);
+        }
+        QVERIFY(services.errors.lines.isEmpty());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            QWidget *box = control(w, shown[i], *services.windows);
+            QVERIFY2(box, qPrintable(shown[i]));
+            QVERIFY2(sameAfterStoring(textOf(box), held[i]),
+                     qPrintable(shown[i] + QStringLiteral(": ") + textOf(box).toUtf8().toPercentEncoding()));
+        }
+    }
+
+    void oddTextInFiles_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const OddText &odd : oddTexts())
+            QTest::newRow(odd.name) << odd.text;
+    }
+
+    // The files the program writes keep what was around the odd character:
+    // the password list, enciphered with a password that holds the odd
+    // character too, saved, loaded in a new window and deciphered; and the
+    // page source appended to its file.
+    void oddTextInFiles()
+    {
+        QFETCH(QString, text);
+        TestServices services;
+        startOmbrano(*services.services);
+        QPointer<QWidget> w = services.windows->show(QStringLiteral("Form9"));
+        QVERIFY(w);
+        const auto box = [&](const char *name) { return w->findChild<QWidget *>(QLatin1String(name)); };
+        setText(box("Text5"), QStringLiteral("Site: ") + text);
+        const QString list = textOf(box("Text5"));
+        setText(box("Text1"), text);
+        QTest::mouseClick(box("Command4"), Qt::LeftButton);
+        QTest::mouseClick(box("Command2"), Qt::LeftButton);
+        QTest::mouseClick(box("Command1"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w);
+
+        w = services.windows->show(QStringLiteral("Form9"));
+        QTest::mouseClick(box("Command5"), Qt::LeftButton);
+        setText(box("Text1"), text);
+        QTest::mouseClick(box("Command3"), Qt::LeftButton);
+        QVERIFY(services.errors.lines.isEmpty());
+        // The file adds one line break.
+        const QString deciphered = textOf(box("Text2"));
+        QVERIFY2(sameAroundOdd(deciphered, list + QLatin1Char('\n')),
+                 deciphered.toUtf8().toPercentEncoding().constData());
+
+        // The page source, appended to its file.
+        QPointer<QWidget> source = services.windows->show(QStringLiteral("soucercode"));
+        QWidget *sourceText = source->findChild<QWidget *>(QStringLiteral("Text1"));
+        setText(sourceText, text);
+        const QString kept = textOf(sourceText);
+        QTest::mouseClick(source->findChild<QWidget *>(QStringLiteral("label1")), Qt::LeftButton);
+        QFile file(textOf(source->findChild<QWidget *>(QStringLiteral("Text2"))));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString saved = textcodec::fromWindows1252(file.readAll());
+        QVERIFY2(sameAroundOdd(saved, QString(kept).replace(QLatin1Char('\n'), QStringLiteral("\r\n")) + "\r\n"),
+                 saved.toUtf8().toPercentEncoding().constData());
+        QVERIFY(services.errors.lines.isEmpty());
     }
 };
 
