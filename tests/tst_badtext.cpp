@@ -128,8 +128,8 @@ void paste(QWidget *box, const QString &text)
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
-// Every text box, editable combo box and spin box a person can reach on the
-// window, with its name.
+// Every text box and editable combo box a person can reach on the window
+// (the program has no spin box).
 QList<QWidget *> textBoxes(QWidget *window, const WindowRegistry &windows)
 {
     QList<QWidget *> boxes;
