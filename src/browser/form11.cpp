@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <limits>
+
 namespace {
 
 const QString notFoundPage = QStringLiteral("about:Página não encontrada!");
@@ -42,11 +44,6 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    brwWebBrowser = m_services.browsers.create(this);
-    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
-    brwWebBrowser->setHostWindow(this);
-    brwWebBrowser->setGeometry(twips::rect(0, 0, 4695, 3135));
-
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     // The tool bar keeps the system's window colours under the white page.
@@ -58,12 +55,25 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
     Text1 = new QLineEdit(QStringLiteral("about:Tarvesk"), Picture1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips::rect(4080, 120, 5175, 285));
+    // An address longer than the 32,767 characters a line edit keeps by
+    // itself is taken whole, not cut without a word.
+    Text1->setMaxLength(std::numeric_limits<int>::max());
     Image6 = toolImage("Image6", "go-up", QStyle::SP_ArrowUp, 3240, Picture1);
     Image5 = toolImage("Image5", "web-browser", QStyle::SP_DesktopIcon, 1800, Picture1);
     Image4 = toolImage("Image4", "go-home", QStyle::SP_DirHomeIcon, 2400, Picture1);
     Image3 = toolImage("Image3", "process-stop", QStyle::SP_BrowserStop, 1200, Picture1);
     Image2 = toolImage("Image2", "go-next", QStyle::SP_ArrowForward, 600, Picture1);
     Image1.append(toolImage("Image1(0)", "go-previous", QStyle::SP_ArrowBack, 0, Picture1));
+    // A picture only: it does nothing, so Tab passes it by.
+    Image5->setFocusPolicy(Qt::NoFocus);
+
+    // Made after the tool bar, so Tab reaches the page after the bar's
+    // controls; the bar stays drawn over it.
+    brwWebBrowser = m_services.browsers.create(this);
+    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
+    brwWebBrowser->setHostWindow(this);
+    brwWebBrowser->setGeometry(twips::rect(0, 0, 4695, 3135));
+    Picture1->raise();
 
     connectControls();
 }

@@ -108,6 +108,9 @@ void frmBrowser::createControls()
     ProgressBar1->setTextVisible(false);
     Txtgoogle = named(new QLineEdit(this), "Txtgoogle");
     Txtgoogle->setGeometry(twips::rect(7320, 360, 2055, 285));
+    // The words go into an address, which may be longer than the 32,767
+    // characters a line edit keeps by itself.
+    Txtgoogle->setMaxLength(std::numeric_limits<int>::max());
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     Txtgoogle->setFont(tahoma);

@@ -37,10 +37,11 @@ Frmcookies::Frmcookies(Services &services, QWidget *parent) : QWidget(parent), m
 
     // The three parts lie side by side under the whole path, which is the
     // one the deletion uses: the path is drawn on top and can be edited.
+    // Made in the window's order, so Tab goes to the path before its parts.
+    Text1 = textBox(QString(), "Text1", twips::rect(120, 120, 4935, 285), this);
     Text2 = textBox(m_services.cookies.profileRoot(), "Text2", twips::rect(120, 120, 2175, 285), this);
     Text3 = textBox(QString(), "Text3", twips::rect(2280, 120, 1215, 285), this);
     Text4 = textBox(m_services.cookies.cookieSubfolder(), "Text4", twips::rect(3480, 120, 1575, 285), this);
-    Text1 = textBox(QString(), "Text1", twips::rect(120, 120, 4935, 285), this);
     Text1->raise();
     Label1 = placed<QLabel>("Label1", twips::rect(120, 480, 495, 255), this);
     Label1->setText(QStringLiteral("Status:"));

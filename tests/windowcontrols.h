@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "windowregistry.h"
+
+#include <QWidget>
+
+// The window that owns a control: the nearest enclosing widget that is the
+// default instance of some window of the program. Controls of a browser
+// window shown inside the frame thus belong to it, not to the frame.
+inline QWidget *ownerWindow(QWidget *control, const WindowRegistry &windows)
+{
+    for (QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (windows.isDefined(w->objectName()) && windows.find(w->objectName()) == w)
+            return w;
+    }
+    return nullptr;
+}
