@@ -9,12 +9,14 @@
 #include "messagebox.h"
 #include "qtwebdocument.h"
 
+#include <QChildEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
@@ -103,7 +105,41 @@ QtWebBrowser::QtWebBrowser(QtWebBrowserFactory &factory, QWidget *parent)
     m_view->setPage(page);
     m_document = std::make_unique<QtWebDocument>(*this);
     setFocusProxy(m_view);
+    m_view->installEventFilter(this);
     connectPage();
+}
+
+// The engine makes the widget that shows the page when the page first
+// shows, after the window's other controls, and Qt then moves the view and
+// that widget to the end of the window's Tab order: Tab from the page would
+// skip every control made after the web control. The view and the page's
+// widget go back to the web control's place.
+bool QtWebBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::ChildPolished)
+        QTimer::singleShot(0, this, &QtWebBrowser::putPageInTabOrder);
+    return WebBrowser::eventFilter(watched, event);
+}
+
+void QtWebBrowser::putPageInTabOrder()
+{
+    QWidget *shown = m_view->focusProxy();
+    if (!shown || shown->focusPolicy() == Qt::NoFocus)
+        return;
+    // Qt orders a widget behind another only when both take the focus
+    // themselves and hand it to no other widget.
+    const Qt::FocusPolicy ownPolicy = focusPolicy();
+    const Qt::FocusPolicy viewPolicy = m_view->focusPolicy();
+    setFocusProxy(nullptr);
+    m_view->setFocusProxy(nullptr);
+    setFocusPolicy(Qt::StrongFocus);
+    m_view->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(this, m_view);
+    QWidget::setTabOrder(m_view, shown);
+    setFocusPolicy(ownPolicy);
+    m_view->setFocusPolicy(viewPolicy);
+    m_view->setFocusProxy(shown);
+    setFocusProxy(m_view);
 }
 
 QtWebBrowser::~QtWebBrowser() = default;

@@ -65,8 +65,12 @@ public:
     // window of the engine's own.
     QWebEnginePage *pageForNewWindow();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void connectPage();
+    void putPageInTabOrder();
     void load(const QUrl &url);
     void showAboutPage(const QString &address);
     void onLoadStarted();

@@ -26,6 +26,24 @@ const QByteArray slowPage = "<html><head><title>Pagina Lenta</title></head>"
                             "<body><p>Devagar</p><img src=\"/fast.png?1\"><img src=\"/fast.png?2\">"
                             "<img src=\"/fast.png?3\"><img src=\"/slow.png\"></body></html>";
 
+// The widget that takes the focus for a control, through its stand-ins.
+QWidget *focusTaker(QWidget *control)
+{
+    while (control->focusProxy())
+        control = control->focusProxy();
+    return control;
+}
+
+// The next widget Tab stops at after the given one.
+QWidget *nextTabStop(QWidget *from)
+{
+    for (QWidget *w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestE2EBrowserWindows : public QObject
@@ -105,6 +123,29 @@ private slots:
         QCOMPARE(browser->brwWebBrowser->LocationURL(), address);
         QCOMPARE(browser->cboAddress->currentText(), address);
         QCOMPARE(browser->cboAddress->itemText(0), address);
+    }
+
+    // The engine makes the page's own widget late, which Qt puts last in
+    // the frame's Tab order; Tab from the page must still reach the window's
+    // tool images, in the first window and in one opened later.
+    void tabFromThePageGoesOnToTheToolImages()
+    {
+        frmBrowser *first = start();
+        QTRY_VERIFY_WITH_TIMEOUT(!first->brwWebBrowser->Busy(), patience);
+        m_frame->item("newww")->trigger();
+        frmBrowser *second = nullptr;
+        for (frmBrowser *browser : m_frame->findChildren<frmBrowser *>()) {
+            if (browser != first)
+                second = browser;
+        }
+        QVERIFY(second);
+        QTRY_VERIFY_WITH_TIMEOUT(!second->brwWebBrowser->Busy(), patience);
+        for (frmBrowser *browser : {first, second}) {
+            QTRY_VERIFY_WITH_TIMEOUT(focusTaker(browser->brwWebBrowser) != browser->brwWebBrowser->focusProxy(),
+                                     patience);
+            QWidget *page = focusTaker(browser->brwWebBrowser);
+            QTRY_COMPARE(nextTabStop(page), static_cast<QWidget *>(browser->Image10));
+        }
     }
 
 private:
