@@ -8,6 +8,7 @@
 #include "logging.h"
 #include "messagebox.h"
 #include "qtwebdocument.h"
+#include "toolwindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,6 +64,12 @@ QString aboutPageHtml(const QString &address)
 bool isAboutAddress(const QString &address)
 {
     return address.startsWith(QLatin1String("about:"), Qt::CaseInsensitive);
+}
+
+// The address of a page that has loaded nothing of its own.
+bool isBlankAddress(const QUrl &url)
+{
+    return url.isEmpty() || url == QUrl(QStringLiteral("about:blank"));
 }
 
 } // namespace
@@ -150,6 +157,8 @@ void QtWebBrowser::onLoadingEnded(bool failed, int statusCode, const QString &ad
     m_loading = false;
     m_loadingAbout = false;
     m_loadEnded = true;
+    if (m_viewHeld)
+        settleHeldView();
     emit StatusTextChange(failed ? QStringLiteral("Erro ao abrir a página") : QStringLiteral("Concluído"));
     if (failed) {
         bool cancel = false;
@@ -284,9 +293,47 @@ QWebEnginePage *QtWebBrowser::pageForNewWindow()
     emit NewWindow2(&handed, &cancel);
     if (cancel)
         return nullptr;
-    if (auto *browser = qobject_cast<QtWebBrowser *>(handed))
-        return browser->page();
-    return m_factory.createEngineWindow(this)->page();
+    auto *browser = qobject_cast<QtWebBrowser *>(handed);
+    if (!browser)
+        browser = m_factory.createEngineWindow(this);
+    browser->holdViewUntilLoaded(page()->url());
+    return browser->page();
+}
+
+// The engine (Qt WebEngine 6.4) crashes the whole program when a page it
+// made for a new window paints text or pictures before that page has loaded
+// anything through the engine: it keeps no page settings for such a page,
+// and reads them when it first paints. That is what a script does when it
+// opens a blank window and writes into it. So the view of such a page stays
+// hidden, and nothing is painted, until the page has loaded an address of
+// its own. A page whose first loading ends blank, written into or left for
+// the opener to write into later, is loaded again with the markup it holds
+// under its opener's address, as a written page takes its writer's address;
+// the opener keeps its reach into it. Its scripts run a second time.
+void QtWebBrowser::holdViewUntilLoaded(const QUrl &openerAddress)
+{
+    m_openerAddress = openerAddress;
+    m_viewHeld = true;
+    m_view->hide();
+}
+
+void QtWebBrowser::settleHeldView()
+{
+    if (m_reloadingWritten || !isBlankAddress(page()->url())) {
+        m_viewHeld = false;
+        m_reloadingWritten = false;
+        m_view->show();
+        return;
+    }
+    const QPointer<QtWebBrowser> self(this);
+    page()->toHtml([self](const QString &html) {
+        // A load of its own that began meanwhile settles the page instead.
+        if (!self || !self->m_viewHeld || self->m_reloadingWritten || self->m_loading
+            || !isBlankAddress(self->page()->url()))
+            return;
+        self->m_reloadingWritten = true;
+        self->page()->setHtml(html, self->m_openerAddress);
+    });
 }
 
 void QtWebBrowser::ExecWB(int command, int option)
@@ -426,6 +473,8 @@ QtWebBrowser *QtWebBrowserFactory::createEngineWindow(QtWebBrowser *opener)
     browser->setAttribute(Qt::WA_DeleteOnClose);
     browser->setOpenedBy(opener);
     browser->setWindowTitle(QStringLiteral("Ombrano"));
+    // What shows while the page's view is held back.
+    toolwindow::whiteBackground(browser);
     QObject::connect(browser, &WebBrowser::TitleChange, browser,
                      [browser](const QString &title) { browser->setWindowTitle(title); });
     browser->resize(800, 600);

@@ -64,6 +64,10 @@ public:
     // The page a new window request gets: a handler's control, or a plain
     // window of the engine's own.
     QWebEnginePage *pageForNewWindow();
+    // The page is one the engine has just made for a new window: its view
+    // stays hidden until the page has loaded something of its own.
+    void holdViewUntilLoaded(const QUrl &openerAddress);
+    bool viewHeld() const { return m_viewHeld; }
 
 private:
     void connectPage();
@@ -72,6 +76,7 @@ private:
     void onLoadStarted();
     void onLoadingEnded(bool failed, int statusCode, const QString &address);
     void onUrlChanged(const QUrl &url);
+    void settleHeldView();
     void print();
     void pageSetup();
     void showProperties();
@@ -90,6 +95,9 @@ private:
     bool m_loadEnded = false;
     QPointer<QtWebBrowser> m_opener;
     bool m_loadingAbout = false;
+    bool m_viewHeld = false;
+    bool m_reloadingWritten = false;
+    QUrl m_openerAddress;
 };
 
 // Makes the controls of the program's windows and the plain windows the

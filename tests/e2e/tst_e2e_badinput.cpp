@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pages that push the engine past ordinary use: the program must keep
+// running and keep working afterwards.
+#include "e2esupport.h"
+#include "frmbrowser.h"
+#include "ombrano.h"
+#include "qtwebbrowser.h"
+
+#include <QHttpServerResponse>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int patience = 30000;
+
+const QByteArray plainPage = "<html><head><title>Simples</title></head><body>ok</body></html>";
+
+QHttpServerResponse scriptPage(const QByteArray &title, const QByteArray &script)
+{
+    return QHttpServerResponse("text/html", "<html><head><title>" + title + "</title></head><body>" + title
+                                                + "<script>" + script + "</script></body></html>");
+}
+
+} // namespace
+
+class TestE2EBadInput : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_server.http.route("/simple.html", [] { return QHttpServerResponse("text/html", plainPage); });
+        m_server.http.route("/opens.html", [this](const QHttpServerRequest &request) {
+            return scriptPage("Abre", m_scripts.value(request.query().queryItemValue("s")));
+        });
+        QVERIFY(m_server.port != 0);
+    }
+
+    void init() { m_services = std::make_unique<EngineServices>(); }
+    void cleanup() { m_services.reset(); }
+
+    // A window a script opens and fills itself shows what was put in it;
+    // the engine must not bring the program down on the way.
+    void newWindowShowsWhatTheScriptPutInIt_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("written at once")
+            << QByteArray("var w = window.open(''); w.document.write('<p>Escrito</p>'); w.document.close();")
+            << "Escrito";
+        QTest::newRow("written without closing")
+            << QByteArray("var w = window.open(''); w.document.write('<p>Escrito</p>');") << "Escrito";
+        QTest::newRow("blank page written")
+            << QByteArray("var w = window.open('about:blank'); w.document.write('<b>Escrito</b>');"
+                          "w.document.close();")
+            << "Escrito";
+        QTest::newRow("body filled")
+            << QByteArray("var w = window.open(''); w.document.body.innerHTML = '<p>Escrito</p>';") << "Escrito";
+        QTest::newRow("written later")
+            << QByteArray("var w = window.open('');"
+                          "setTimeout(function () { w.document.write('<p>Escrito</p>'); w.document.close(); }, 300);")
+            << "Escrito";
+        QTest::newRow("sent to an address") << QByteArray("var w = window.open(''); w.location = '/simple.html';")
+                                            << "ok";
+        QTest::newRow("opened on an address") << QByteArray("window.open('/simple.html');") << "ok";
+        QTest::newRow("link to a new window")
+            << QByteArray("var a = document.createElement('a'); a.href = '/simple.html'; a.target = '_blank';"
+                          "document.body.appendChild(a); a.click();")
+            << "ok";
+    }
+    void newWindowShowsWhatTheScriptPutInIt()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, text);
+        m_scripts.insert("t", script);
+        frmBrowser *browser = start();
+        QVERIFY(browser);
+        browser->brwWebBrowser->Navigate(m_server.url("/opens.html?s=t"));
+        QTRY_COMPARE_WITH_TIMEOUT(engineWindows().size(), 1, patience);
+        auto *opened = qobject_cast<QtWebBrowser *>(engineWindows().first());
+        QVERIFY(opened);
+        QTRY_COMPARE_WITH_TIMEOUT(plainText(opened), text, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(opened->view()->isVisible(), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(opened->view()->size(), opened->size(), patience);
+        stillWorks(browser);
+    }
+
+private:
+    frmBrowser *start()
+    {
+        startOmbrano(*m_services->services);
+        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        // The welcome page first; a test's own page then starts from rest.
+        if (browser && !QTest::qWaitFor([browser] { return !browser->brwWebBrowser->Busy(); }, patience))
+            return nullptr;
+        return browser;
+    }
+
+    // The browser window still loads an ordinary page, and nothing was
+    // reported as failed on the way.
+    void stillWorks(frmBrowser *browser)
+    {
+        QVERIFY(loadPage(browser->brwWebBrowser, m_server.url("/simple.html?after"), "Simples"));
+        QCOMPARE(m_services->errors.lines, QStringList());
+    }
+
+    // The text the page shows; empty when it does not answer.
+    static QString plainText(QtWebBrowser *browser)
+    {
+        auto text = std::make_shared<std::optional<QString>>();
+        browser->page()->toPlainText([text](const QString &answer) { *text = answer; });
+        if (!QTest::qWaitFor([text] { return text->has_value(); }, patience))
+            return {};
+        return (*text)->trimmed();
+    }
+
+    QList<WebBrowser *> engineWindows() const
+    {
+        QList<WebBrowser *> found;
+        for (WebBrowser *browser : m_services->openBrowsers.list()) {
+            if (browser->objectName() == "engineWindow")
+                found.append(browser);
+        }
+        return found;
+    }
+
+    TestServer m_server;
+    QHash<QString, QByteArray> m_scripts;
+    std::unique_ptr<EngineServices> m_services;
+};
+
+OMBRANO_E2E_MAIN(TestE2EBadInput)
+#include "tst_e2e_badinput.moc"
