@@ -7,6 +7,10 @@
 #include "ombrano.h"
 #include "qtwebbrowser.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -91,13 +95,33 @@ private slots:
         stillWorks(browser);
     }
 
+    // The windows all open and load, and the opening window goes back to
+    // rest: the next address typed loads.
+    void hundredWindowsFromOnePageLeaveTheProgramWorking()
+    {
+        m_scripts.insert("cem", "for (var i = 0; i < 100; ++i) window.open('/simple.html?' + i, 'w' + i);");
+        frmBrowser *browser = start();
+        QVERIFY(browser);
+        WebBrowser *control = browser->brwWebBrowser;
+        control->Navigate(m_server.url("/opens.html?s=cem"));
+        QVERIFY(runUntil([this] { return loadedWindows() == 100; }, patience));
+        QVERIFY(runUntil([control] { return !control->Busy(); }, patience));
+
+        const QString address = m_server.url("/simple.html?typed");
+        browser->cboAddress->lineEdit()->setText(address);
+        QTest::keyClick(browser->cboAddress->lineEdit(), Qt::Key_Return);
+        QVERIFY(runUntil([control] { return control->LocationName() == "Simples" && !control->Busy(); }, patience));
+        QCOMPARE(control->LocationURL(), address);
+        QCOMPARE(m_services->errors.lines, QStringList());
+    }
+
 private:
     frmBrowser *start()
     {
         startOmbrano(*m_services->services);
         auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
         // The welcome page first; a test's own page then starts from rest.
-        if (browser && !QTest::qWaitFor([browser] { return !browser->brwWebBrowser->Busy(); }, patience))
+        if (browser && !runUntil([browser] { return !browser->brwWebBrowser->Busy(); }, patience))
             return nullptr;
         return browser;
     }
@@ -118,6 +142,15 @@ private:
         if (!QTest::qWaitFor([text] { return text->has_value(); }, patience))
             return {};
         return (*text)->trimmed();
+    }
+
+    // Engine windows that have loaded the simple page.
+    int loadedWindows() const
+    {
+        int loaded = 0;
+        for (WebBrowser *browser : engineWindows())
+            loaded += browser->LocationName() == "Simples" && !browser->Busy();
+        return loaded;
     }
 
     QList<WebBrowser *> engineWindows() const
