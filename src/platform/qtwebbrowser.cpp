@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,6 +28,8 @@
 #include <QWebEngineView>
 
 #include <unistd.h>
+
+#include <utility>
 
 // The page of a control: hands new-window requests to the control and keeps
 // the engine's console chatter out of the program's output.
@@ -158,7 +162,7 @@ void QtWebBrowser::onLoadingEnded(bool failed, int statusCode, const QString &ad
     m_loadingAbout = false;
     m_loadEnded = true;
     if (m_viewHeld)
-        settleHeldView();
+        settleHeldView(QUrl(address));
     emit StatusTextChange(failed ? QStringLiteral("Erro ao abrir a página") : QStringLiteral("Concluído"));
     if (failed) {
         bool cancel = false;
@@ -307,9 +311,10 @@ QWebEnginePage *QtWebBrowser::pageForNewWindow()
 // opens a blank window and writes into it. So the view of such a page stays
 // hidden, and nothing is painted, until the page has loaded an address of
 // its own. A page whose first loading ends blank, written into or left for
-// the opener to write into later, is loaded again with the markup it holds
-// under its opener's address, as a written page takes its writer's address;
-// the opener keeps its reach into it. Its scripts run a second time.
+// the opener to write into later, is loaded again empty under its opener's
+// address, as a written page takes its writer's address, so that the opener
+// keeps its reach into it; what was written is then written into it again,
+// and its scripts run a second time.
 void QtWebBrowser::holdViewUntilLoaded(const QUrl &openerAddress)
 {
     m_openerAddress = openerAddress;
@@ -317,23 +322,55 @@ void QtWebBrowser::holdViewUntilLoaded(const QUrl &openerAddress)
     m_view->hide();
 }
 
-void QtWebBrowser::settleHeldView()
+void QtWebBrowser::settleHeldView(const QUrl &loaded)
 {
-    if (m_reloadingWritten || !isBlankAddress(page()->url())) {
-        m_viewHeld = false;
-        m_reloadingWritten = false;
-        m_view->show();
+    if (m_rewrite == Rewrite::Writing)
+        return; // The write's answer shows the view.
+    if (m_rewrite == Rewrite::Reloading) {
+        if (loaded == m_openerAddress || (isBlankAddress(loaded) && isBlankAddress(m_openerAddress))) {
+            rewriteHeldPage(std::exchange(m_writtenMarkup, QString()));
+            return;
+        }
+        // Another load took the page over, from the opener's script.
+        m_rewrite = Rewrite::None;
+        m_writtenMarkup.clear();
+    }
+    if (!isBlankAddress(page()->url())) {
+        releaseView();
         return;
     }
     const QPointer<QtWebBrowser> self(this);
-    page()->toHtml([self](const QString &html) {
+    page()->toHtml([self](const QString &markup) {
         // A load of its own that began meanwhile settles the page instead.
-        if (!self || !self->m_viewHeld || self->m_reloadingWritten || self->m_loading
+        if (!self || !self->m_viewHeld || self->m_rewrite != Rewrite::None || self->m_loading
             || !isBlankAddress(self->page()->url()))
             return;
-        self->m_reloadingWritten = true;
-        self->page()->setHtml(html, self->m_openerAddress);
+        self->m_rewrite = Rewrite::Reloading;
+        self->m_writtenMarkup = markup;
+        self->page()->setHtml(QString(), self->m_openerAddress);
     });
+}
+
+// The markup goes to the page as a JSON string: data, never code.
+void QtWebBrowser::rewriteHeldPage(const QString &markup)
+{
+    m_rewrite = Rewrite::Writing;
+    const QString text = QString::fromUtf8(QJsonDocument(QJsonArray{markup}).toJson(QJsonDocument::Compact));
+    const QPointer<QtWebBrowser> self(this);
+    page()->runJavaScript(QStringLiteral("document.open(); document.write(") + text
+                              + QStringLiteral("[0]); document.close();"),
+                          [self](const QVariant &) {
+                              if (self && self->m_viewHeld)
+                                  self->releaseView();
+                          });
+}
+
+void QtWebBrowser::releaseView()
+{
+    m_viewHeld = false;
+    m_rewrite = Rewrite::None;
+    m_writtenMarkup.clear();
+    m_view->show();
 }
 
 void QtWebBrowser::ExecWB(int command, int option)

@@ -67,7 +67,6 @@ public:
     // The page is one the engine has just made for a new window: its view
     // stays hidden until the page has loaded something of its own.
     void holdViewUntilLoaded(const QUrl &openerAddress);
-    bool viewHeld() const { return m_viewHeld; }
 
 private:
     void connectPage();
@@ -76,7 +75,9 @@ private:
     void onLoadStarted();
     void onLoadingEnded(bool failed, int statusCode, const QString &address);
     void onUrlChanged(const QUrl &url);
-    void settleHeldView();
+    void settleHeldView(const QUrl &loaded);
+    void rewriteHeldPage(const QString &markup);
+    void releaseView();
     void print();
     void pageSetup();
     void showProperties();
@@ -95,8 +96,11 @@ private:
     bool m_loadEnded = false;
     QPointer<QtWebBrowser> m_opener;
     bool m_loadingAbout = false;
+    // A held view's page being loaded again with what was written into it.
+    enum class Rewrite { None, Reloading, Writing };
     bool m_viewHeld = false;
-    bool m_reloadingWritten = false;
+    Rewrite m_rewrite = Rewrite::None;
+    QString m_writtenMarkup;
     QUrl m_openerAddress;
 };
 

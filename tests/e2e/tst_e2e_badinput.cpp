@@ -70,6 +70,10 @@ private slots:
             << QByteArray("var w = window.open('');"
                           "setTimeout(function () { w.document.write('<p>Escrito</p>'); w.document.close(); }, 300);")
             << "Escrito";
+        QTest::newRow("written large")
+            << QByteArray("var w = window.open(''); w.document.write('<p>Escrito</p><p>' + 'x'.repeat(3000000) + '</p>');"
+                          "w.document.close();")
+            << "Escrito";
         QTest::newRow("sent to an address") << QByteArray("var w = window.open(''); w.location = '/simple.html';")
                                             << "ok";
         QTest::newRow("opened on an address") << QByteArray("window.open('/simple.html');") << "ok";
@@ -89,7 +93,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(engineWindows().size(), 1, patience);
         auto *opened = qobject_cast<QtWebBrowser *>(engineWindows().first());
         QVERIFY(opened);
-        QTRY_COMPARE_WITH_TIMEOUT(plainText(opened), text, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(plainText(opened).section('\n', 0, 0), text, patience);
         QTRY_VERIFY_WITH_TIMEOUT(opened->view()->isVisible(), patience);
         QTRY_COMPARE_WITH_TIMEOUT(opened->view()->size(), opened->size(), patience);
         stillWorks(browser);
