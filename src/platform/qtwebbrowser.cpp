@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
+#include <QWebEngineHistoryItem>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -309,17 +310,26 @@ QWebEnginePage *QtWebBrowser::pageForNewWindow()
 // anything through the engine: it keeps no page settings for such a page,
 // and reads them when it first paints. That is what a script does when it
 // opens a blank window and writes into it. So the view of such a page stays
-// hidden, and nothing is painted, until the page has loaded an address of
-// its own. A page whose first loading ends blank, written into or left for
-// the opener to write into later, is loaded again empty under its opener's
+// hidden, and nothing is painted, until the page has gone to an address of
+// its own; it shows from then on, while the rest of the page loads. A page
+// whose first loading ends blank, written into or left for the opener to
+// write into later, is loaded again with what it holds under its opener's
 // address, as a written page takes its writer's address, so that the opener
-// keeps its reach into it; what was written is then written into it again,
-// and its scripts run a second time.
+// keeps its reach into it. Its scripts run a second time, and what the
+// opener writes while it is loaded again is lost.
 void QtWebBrowser::holdViewUntilLoaded(const QUrl &openerAddress)
 {
     m_openerAddress = openerAddress;
     m_viewHeld = true;
     m_view->hide();
+    // A page that went to an address has its settings; the engine reports
+    // the arrival with a title and progress.
+    const auto showOnArrival = [this] {
+        if (m_viewHeld && m_rewrite == Rewrite::None && !isBlankAddress(page()->history()->currentItem().url()))
+            releaseView();
+    };
+    connect(page(), &QWebEnginePage::titleChanged, this, showOnArrival);
+    connect(page(), &QWebEnginePage::loadProgress, this, showOnArrival);
 }
 
 void QtWebBrowser::settleHeldView(const QUrl &loaded)
@@ -328,7 +338,10 @@ void QtWebBrowser::settleHeldView(const QUrl &loaded)
         return; // The write's answer shows the view.
     if (m_rewrite == Rewrite::Reloading) {
         if (loaded == m_openerAddress || (isBlankAddress(loaded) && isBlankAddress(m_openerAddress))) {
-            rewriteHeldPage(std::exchange(m_writtenMarkup, QString()));
+            if (m_writtenMarkup.isEmpty())
+                releaseView();
+            else
+                rewriteHeldPage(std::exchange(m_writtenMarkup, QString()));
             return;
         }
         // Another load took the page over, from the opener's script.
@@ -346,8 +359,12 @@ void QtWebBrowser::settleHeldView(const QUrl &loaded)
             || !isBlankAddress(self->page()->url()))
             return;
         self->m_rewrite = Rewrite::Reloading;
-        self->m_writtenMarkup = markup;
-        self->page()->setHtml(QString(), self->m_openerAddress);
+        // The engine takes a page's markup as an address of at most 2 MB; a
+        // larger one goes in by a write once the page is there.
+        const QByteArray address = "data:text/html;charset=UTF-8," + markup.toUtf8().toPercentEncoding();
+        const bool fits = address.size() < 2 * 1024 * 1024 - 1024;
+        self->m_writtenMarkup = fits ? QString() : markup;
+        self->page()->setHtml(fits ? markup : QString(), self->m_openerAddress);
     });
 }
 

@@ -12,7 +12,9 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QSemaphore>
 #include <QWebEnginePage>
+#include <QtConcurrent>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -43,6 +45,18 @@ private slots:
         m_server.http.route("/opens.html", [this](const QHttpServerRequest &request) {
             return scriptPage("Abre", m_scripts.value(request.query().queryItemValue("s")));
         });
+        m_server.http.route("/held.html", [] {
+            return QHttpServerResponse("text/html", "<html><head><title>Lenta</title></head>"
+                                                    "<body><p>Devagar</p><img src=\"/held.png\"></body></html>");
+        });
+        // Answered from a pool thread once the test lets it go, so the page
+        // is still loading until then; at the latest when the test has failed.
+        m_server.http.route("/held.png", [this] {
+            return QtConcurrent::run([this] {
+                (void)m_held.tryAcquire(1, 2 * patience);
+                return QHttpServerResponse("image/png", QByteArray());
+            });
+        });
         QVERIFY(m_server.port != 0);
     }
 
@@ -66,10 +80,6 @@ private slots:
             << "Escrito";
         QTest::newRow("body filled")
             << QByteArray("var w = window.open(''); w.document.body.innerHTML = '<p>Escrito</p>';") << "Escrito";
-        QTest::newRow("written later")
-            << QByteArray("var w = window.open('');"
-                          "setTimeout(function () { w.document.write('<p>Escrito</p>'); w.document.close(); }, 300);")
-            << "Escrito";
         QTest::newRow("written large")
             << QByteArray("var w = window.open(''); w.document.write('<p>Escrito</p><p>' + 'x'.repeat(3000000) + '</p>');"
                           "w.document.close();")
@@ -96,6 +106,42 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(plainText(opened).section('\n', 0, 0), text, patience);
         QTRY_VERIFY_WITH_TIMEOUT(opened->view()->isVisible(), patience);
         QTRY_COMPARE_WITH_TIMEOUT(opened->view()->size(), opened->size(), patience);
+        stillWorks(browser);
+    }
+
+    // The opener writes into the window it opened once that window shows.
+    void newWindowWrittenLaterShowsWhatWasWritten()
+    {
+        frmBrowser *browser = start();
+        QVERIFY(browser);
+        m_scripts.insert("depois", "var w = window.open('');");
+        browser->brwWebBrowser->Navigate(m_server.url("/opens.html?s=depois"));
+        QTRY_COMPARE_WITH_TIMEOUT(engineWindows().size(), 1, patience);
+        auto *opened = qobject_cast<QtWebBrowser *>(engineWindows().first());
+        QVERIFY(opened);
+        QTRY_VERIFY_WITH_TIMEOUT(opened->view()->isVisible(), patience);
+        auto *opener = qobject_cast<QtWebBrowser *>(browser->brwWebBrowser);
+        opener->page()->runJavaScript("w.document.write('<p>Escrito depois</p>'); w.document.close();");
+        QTRY_COMPARE_WITH_TIMEOUT(plainText(opened), QString("Escrito depois"), patience);
+        stillWorks(browser);
+    }
+
+    // The page shows in its window while a picture of it is still on its
+    // way.
+    void newWindowShowsItsPageWhileItLoads()
+    {
+        frmBrowser *browser = start();
+        QVERIFY(browser);
+        m_scripts.insert("lenta", "window.open('/held.html');");
+        browser->brwWebBrowser->Navigate(m_server.url("/opens.html?s=lenta"));
+        QTRY_COMPARE_WITH_TIMEOUT(engineWindows().size(), 1, patience);
+        auto *opened = qobject_cast<QtWebBrowser *>(engineWindows().first());
+        QVERIFY(opened);
+        QTRY_VERIFY_WITH_TIMEOUT(opened->view()->isVisible(), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(plainText(opened), QString("Devagar"), patience);
+        QVERIFY(opened->Busy());
+        m_held.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!opened->Busy(), patience);
         stillWorks(browser);
     }
 
@@ -138,11 +184,13 @@ private:
         QCOMPARE(m_services->errors.lines, QStringList());
     }
 
-    // The text the page shows; empty when it does not answer.
+    // The text the page shows; empty when it does not answer. (The engine's
+    // own plain text of a page is empty while the page loads.)
     static QString plainText(QtWebBrowser *browser)
     {
         auto text = std::make_shared<std::optional<QString>>();
-        browser->page()->toPlainText([text](const QString &answer) { *text = answer; });
+        browser->page()->runJavaScript("document.body ? document.body.innerText : ''",
+                                       [text](const QVariant &answer) { *text = answer.toString(); });
         if (!QTest::qWaitFor([text] { return text->has_value(); }, patience))
             return {};
         return (*text)->trimmed();
@@ -169,6 +217,7 @@ private:
 
     TestServer m_server;
     QHash<QString, QByteArray> m_scripts;
+    QSemaphore m_held;
     std::unique_ptr<EngineServices> m_services;
 };
 
