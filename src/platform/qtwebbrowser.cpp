@@ -130,8 +130,14 @@ void QtWebBrowser::connectPage()
         }
     });
     connect(p, &QWebEnginePage::urlChanged, this, &QtWebBrowser::onUrlChanged);
-    connect(p, &QWebEnginePage::loadProgress, this, [this](int progress) { emit ProgressChange(progress, 100); });
-    connect(p, &QWebEnginePage::titleChanged, this, [this] { emit TitleChange(LocationName()); });
+    connect(p, &QWebEnginePage::loadProgress, this, [this](int progress) {
+        showHeldViewOnArrival();
+        emit ProgressChange(progress, 100);
+    });
+    connect(p, &QWebEnginePage::titleChanged, this, [this] {
+        showHeldViewOnArrival();
+        emit TitleChange(LocationName());
+    });
     connect(p, &QWebEnginePage::linkHovered, this, [this](const QString &url) { emit StatusTextChange(url); });
     connect(p, &QWebEnginePage::windowCloseRequested, this, [this] {
         // Only windows a script opened may be closed by a script.
@@ -322,14 +328,14 @@ void QtWebBrowser::holdViewUntilLoaded(const QUrl &openerAddress)
     m_openerAddress = openerAddress;
     m_viewHeld = true;
     m_view->hide();
-    // A page that went to an address has its settings; the engine reports
-    // the arrival with a title and progress.
-    const auto showOnArrival = [this] {
-        if (m_viewHeld && m_rewrite == Rewrite::None && !isBlankAddress(page()->history()->currentItem().url()))
-            releaseView();
-    };
-    connect(page(), &QWebEnginePage::titleChanged, this, showOnArrival);
-    connect(page(), &QWebEnginePage::loadProgress, this, showOnArrival);
+}
+
+// A page that went to an address has its settings; the engine reports the
+// arrival with a title and progress.
+void QtWebBrowser::showHeldViewOnArrival()
+{
+    if (m_viewHeld && m_rewrite == Rewrite::None && !isBlankAddress(page()->history()->currentItem().url()))
+        releaseView();
 }
 
 void QtWebBrowser::settleHeldView(const QUrl &loaded)

@@ -65,7 +65,7 @@ public:
     // window of the engine's own.
     QWebEnginePage *pageForNewWindow();
     // The page is one the engine has just made for a new window: its view
-    // stays hidden until the page has loaded something of its own.
+    // stays hidden until the page has gone to an address of its own.
     void holdViewUntilLoaded(const QUrl &openerAddress);
 
 private:
@@ -75,6 +75,7 @@ private:
     void onLoadStarted();
     void onLoadingEnded(bool failed, int statusCode, const QString &address);
     void onUrlChanged(const QUrl &url);
+    void showHeldViewOnArrival();
     void settleHeldView(const QUrl &loaded);
     void rewriteHeldPage(const QString &markup);
     void releaseView();

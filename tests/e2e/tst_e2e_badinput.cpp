@@ -8,14 +8,13 @@
 #include "qtwebbrowser.h"
 
 #include <QComboBox>
-#include <QLineEdit>
-
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QLineEdit>
 #include <QSemaphore>
 #include <QWebEnginePage>
-#include <QtConcurrent>
 #include <QWebEngineView>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <memory>
@@ -81,8 +80,8 @@ private slots:
         QTest::newRow("body filled")
             << QByteArray("var w = window.open(''); w.document.body.innerHTML = '<p>Escrito</p>';") << "Escrito";
         QTest::newRow("written large")
-            << QByteArray("var w = window.open(''); w.document.write('<p>Escrito</p><p>' + 'x'.repeat(3000000) + '</p>');"
-                          "w.document.close();")
+            << QByteArray("var w = window.open('');"
+                          "w.document.write('<p>Escrito</p><p>' + 'x'.repeat(3000000) + '</p>'); w.document.close();")
             << "Escrito";
         QTest::newRow("sent to an address") << QByteArray("var w = window.open(''); w.location = '/simple.html';")
                                             << "ok";
@@ -96,12 +95,9 @@ private slots:
     {
         QFETCH(QByteArray, script);
         QFETCH(QString, text);
-        m_scripts.insert("t", script);
         frmBrowser *browser = start();
         QVERIFY(browser);
-        browser->brwWebBrowser->Navigate(m_server.url("/opens.html?s=t"));
-        QTRY_COMPARE_WITH_TIMEOUT(engineWindows().size(), 1, patience);
-        auto *opened = qobject_cast<QtWebBrowser *>(engineWindows().first());
+        QtWebBrowser *opened = openWindowFrom(browser, script);
         QVERIFY(opened);
         QTRY_COMPARE_WITH_TIMEOUT(plainText(opened).section('\n', 0, 0), text, patience);
         QTRY_VERIFY_WITH_TIMEOUT(opened->view()->isVisible(), patience);
@@ -114,10 +110,7 @@ private slots:
     {
         frmBrowser *browser = start();
         QVERIFY(browser);
-        m_scripts.insert("depois", "var w = window.open('');");
-        browser->brwWebBrowser->Navigate(m_server.url("/opens.html?s=depois"));
-        QTRY_COMPARE_WITH_TIMEOUT(engineWindows().size(), 1, patience);
-        auto *opened = qobject_cast<QtWebBrowser *>(engineWindows().first());
+        QtWebBrowser *opened = openWindowFrom(browser, "var w = window.open('');");
         QVERIFY(opened);
         QTRY_VERIFY_WITH_TIMEOUT(opened->view()->isVisible(), patience);
         auto *opener = qobject_cast<QtWebBrowser *>(browser->brwWebBrowser);
@@ -132,10 +125,7 @@ private slots:
     {
         frmBrowser *browser = start();
         QVERIFY(browser);
-        m_scripts.insert("lenta", "window.open('/held.html');");
-        browser->brwWebBrowser->Navigate(m_server.url("/opens.html?s=lenta"));
-        QTRY_COMPARE_WITH_TIMEOUT(engineWindows().size(), 1, patience);
-        auto *opened = qobject_cast<QtWebBrowser *>(engineWindows().first());
+        QtWebBrowser *opened = openWindowFrom(browser, "window.open('/held.html');");
         QVERIFY(opened);
         QTRY_VERIFY_WITH_TIMEOUT(opened->view()->isVisible(), patience);
         QTRY_COMPARE_WITH_TIMEOUT(plainText(opened), QString("Devagar"), patience);
@@ -149,11 +139,10 @@ private slots:
     // rest: the next address typed loads.
     void hundredWindowsFromOnePageLeaveTheProgramWorking()
     {
-        m_scripts.insert("cem", "for (var i = 0; i < 100; ++i) window.open('/simple.html?' + i, 'w' + i);");
         frmBrowser *browser = start();
         QVERIFY(browser);
         WebBrowser *control = browser->brwWebBrowser;
-        control->Navigate(m_server.url("/opens.html?s=cem"));
+        QVERIFY(openWindowFrom(browser, "for (var i = 0; i < 100; ++i) window.open('/simple.html?' + i, 'w' + i);"));
         QVERIFY(runUntil([this] { return loadedWindows() == 100; }, patience));
         QVERIFY(runUntil([control] { return !control->Busy(); }, patience));
 
@@ -174,6 +163,17 @@ private:
         if (browser && !runUntil([browser] { return !browser->brwWebBrowser->Busy(); }, patience))
             return nullptr;
         return browser;
+    }
+
+    // The window the browser window's page opens with the script; null when
+    // none came.
+    QtWebBrowser *openWindowFrom(frmBrowser *browser, const QByteArray &script)
+    {
+        m_scripts.insert("t", script);
+        browser->brwWebBrowser->Navigate(m_server.url("/opens.html?s=t"));
+        if (!runUntil([this] { return !engineWindows().isEmpty(); }, patience))
+            return nullptr;
+        return qobject_cast<QtWebBrowser *>(engineWindows().first());
     }
 
     // The browser window still loads an ordinary page, and nothing was
