@@ -66,6 +66,16 @@ bool loadPage(WebBrowser *control, const QString &address, const QString &title)
                     pagePatience);
 }
 
+QList<WebBrowser *> engineWindows(const TestServices &services)
+{
+    QList<WebBrowser *> found;
+    for (WebBrowser *browser : services.openBrowsers.list()) {
+        if (browser->objectName() == QLatin1String("engineWindow"))
+            found.append(browser);
+    }
+    return found;
+}
+
 bool runUntil(const std::function<bool()> &condition, int timeoutMs)
 {
     if (condition())

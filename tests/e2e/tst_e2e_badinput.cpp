@@ -171,9 +171,9 @@ private:
     {
         m_scripts.insert("t", script);
         browser->brwWebBrowser->Navigate(m_server.url("/opens.html?s=t"));
-        if (!runUntil([this] { return !engineWindows().isEmpty(); }, patience))
+        if (!runUntil([this] { return !engineWindows(*m_services).isEmpty(); }, patience))
             return nullptr;
-        return qobject_cast<QtWebBrowser *>(engineWindows().first());
+        return qobject_cast<QtWebBrowser *>(engineWindows(*m_services).first());
     }
 
     // The browser window still loads an ordinary page, and nothing was
@@ -200,19 +200,9 @@ private:
     int loadedWindows() const
     {
         int loaded = 0;
-        for (WebBrowser *browser : engineWindows())
+        for (WebBrowser *browser : engineWindows(*m_services))
             loaded += browser->LocationName() == "Simples" && !browser->Busy();
         return loaded;
-    }
-
-    QList<WebBrowser *> engineWindows() const
-    {
-        QList<WebBrowser *> found;
-        for (WebBrowser *browser : m_services->openBrowsers.list()) {
-            if (browser->objectName() == "engineWindow")
-                found.append(browser);
-        }
-        return found;
     }
 
     TestServer m_server;
