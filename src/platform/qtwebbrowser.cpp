@@ -8,10 +8,13 @@
 #include "logging.h"
 #include "messagebox.h"
 #include "qtwebdocument.h"
+#include "toolwindow.h"
 
 #include <QChildEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -20,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
+#include <QWebEngineHistoryItem>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -27,6 +31,8 @@
 #include <QWebEngineView>
 
 #include <unistd.h>
+
+#include <utility>
 
 // The page of a control: hands new-window requests to the control and keeps
 // the engine's console chatter out of the program's output.
@@ -71,6 +77,12 @@ QString aboutPageHtml(const QString &address)
 bool isAboutAddress(const QString &address)
 {
     return address.startsWith(QLatin1String("about:"), Qt::CaseInsensitive);
+}
+
+// The address of a page that has loaded nothing of its own.
+bool isBlankAddress(const QUrl &url)
+{
+    return url.isEmpty() || url == QUrl(QStringLiteral("about:blank"));
 }
 
 } // namespace
@@ -165,8 +177,14 @@ void QtWebBrowser::connectPage()
         }
     });
     connect(p, &QWebEnginePage::urlChanged, this, &QtWebBrowser::onUrlChanged);
-    connect(p, &QWebEnginePage::loadProgress, this, [this](int progress) { emit ProgressChange(progress, 100); });
-    connect(p, &QWebEnginePage::titleChanged, this, [this] { emit TitleChange(LocationName()); });
+    connect(p, &QWebEnginePage::loadProgress, this, [this](int progress) {
+        showHeldViewOnArrival();
+        emit ProgressChange(progress, 100);
+    });
+    connect(p, &QWebEnginePage::titleChanged, this, [this] {
+        showHeldViewOnArrival();
+        emit TitleChange(LocationName());
+    });
     connect(p, &QWebEnginePage::linkHovered, this, [this](const QString &url) { emit StatusTextChange(url); });
     connect(p, &QWebEnginePage::windowCloseRequested, this, [this] {
         // Only windows a script opened may be closed by a script.
@@ -197,6 +215,8 @@ void QtWebBrowser::onLoadingEnded(bool failed, int statusCode, const QString &ad
     m_loading = false;
     m_loadingAbout = false;
     m_loadEnded = true;
+    if (m_viewHeld)
+        settleHeldView(QUrl(address));
     emit StatusTextChange(failed ? QStringLiteral("Erro ao abrir a página") : QStringLiteral("Concluído"));
     if (failed) {
         bool cancel = false;
@@ -331,9 +351,96 @@ QWebEnginePage *QtWebBrowser::pageForNewWindow()
     emit NewWindow2(&handed, &cancel);
     if (cancel)
         return nullptr;
-    if (auto *browser = qobject_cast<QtWebBrowser *>(handed))
-        return browser->page();
-    return m_factory.createEngineWindow(this)->page();
+    auto *browser = qobject_cast<QtWebBrowser *>(handed);
+    if (!browser)
+        browser = m_factory.createEngineWindow(this);
+    browser->holdViewUntilLoaded(page()->url());
+    return browser->page();
+}
+
+// The engine (Qt WebEngine 6.4) crashes the whole program when a page it
+// made for a new window paints text or pictures before that page has loaded
+// anything through the engine: it keeps no page settings for such a page,
+// and reads them when it first paints. That is what a script does when it
+// opens a blank window and writes into it. So the view of such a page stays
+// hidden, and nothing is painted, until the page has gone to an address of
+// its own; it shows from then on, while the rest of the page loads. A page
+// whose first loading ends blank, written into or left for the opener to
+// write into later, is loaded again with what it holds under its opener's
+// address, as a written page takes its writer's address, so that the opener
+// keeps its reach into it. Its scripts run a second time, and what the
+// opener writes while it is loaded again is lost.
+void QtWebBrowser::holdViewUntilLoaded(const QUrl &openerAddress)
+{
+    m_openerAddress = openerAddress;
+    m_viewHeld = true;
+    m_view->hide();
+}
+
+// A page that went to an address has its settings; the engine reports the
+// arrival with a title and progress.
+void QtWebBrowser::showHeldViewOnArrival()
+{
+    if (m_viewHeld && m_rewrite == Rewrite::None && !isBlankAddress(page()->history()->currentItem().url()))
+        releaseView();
+}
+
+void QtWebBrowser::settleHeldView(const QUrl &loaded)
+{
+    if (m_rewrite == Rewrite::Writing)
+        return; // The write's answer shows the view.
+    if (m_rewrite == Rewrite::Reloading) {
+        if (loaded == m_openerAddress || (isBlankAddress(loaded) && isBlankAddress(m_openerAddress))) {
+            if (m_writtenMarkup.isEmpty())
+                releaseView();
+            else
+                rewriteHeldPage(std::exchange(m_writtenMarkup, QString()));
+            return;
+        }
+        // Another load took the page over, from the opener's script.
+        m_rewrite = Rewrite::None;
+        m_writtenMarkup.clear();
+    }
+    if (!isBlankAddress(page()->url())) {
+        releaseView();
+        return;
+    }
+    const QPointer<QtWebBrowser> self(this);
+    page()->toHtml([self](const QString &markup) {
+        // A load of its own that began meanwhile settles the page instead.
+        if (!self || !self->m_viewHeld || self->m_rewrite != Rewrite::None || self->m_loading
+            || !isBlankAddress(self->page()->url()))
+            return;
+        self->m_rewrite = Rewrite::Reloading;
+        // The engine takes a page's markup as an address of at most 2 MB; a
+        // larger one goes in by a write once the page is there.
+        const QByteArray address = "data:text/html;charset=UTF-8," + markup.toUtf8().toPercentEncoding();
+        const bool fits = address.size() < 2 * 1024 * 1024 - 1024;
+        self->m_writtenMarkup = fits ? QString() : markup;
+        self->page()->setHtml(fits ? markup : QString(), self->m_openerAddress);
+    });
+}
+
+// The markup goes to the page as a JSON string: data, never code.
+void QtWebBrowser::rewriteHeldPage(const QString &markup)
+{
+    m_rewrite = Rewrite::Writing;
+    const QString text = QString::fromUtf8(QJsonDocument(QJsonArray{markup}).toJson(QJsonDocument::Compact));
+    const QPointer<QtWebBrowser> self(this);
+    page()->runJavaScript(QStringLiteral("document.open(); document.write(") + text
+                              + QStringLiteral("[0]); document.close();"),
+                          [self](const QVariant &) {
+                              if (self && self->m_viewHeld)
+                                  self->releaseView();
+                          });
+}
+
+void QtWebBrowser::releaseView()
+{
+    m_viewHeld = false;
+    m_rewrite = Rewrite::None;
+    m_writtenMarkup.clear();
+    m_view->show();
 }
 
 void QtWebBrowser::ExecWB(int command, int option)
@@ -491,6 +598,8 @@ QtWebBrowser *QtWebBrowserFactory::createEngineWindow(QtWebBrowser *opener)
     browser->setAttribute(Qt::WA_DeleteOnClose);
     browser->setOpenedBy(opener);
     browser->setWindowTitle(QStringLiteral("Ombrano"));
+    // What shows while the page's view is held back.
+    toolwindow::whiteBackground(browser);
     QObject::connect(browser, &WebBrowser::TitleChange, browser,
                      [browser](const QString &title) { browser->setWindowTitle(title); });
     browser->resize(800, 600);

@@ -64,6 +64,9 @@ public:
     // The page a new window request gets: a handler's control, or a plain
     // window of the engine's own.
     QWebEnginePage *pageForNewWindow();
+    // The page is one the engine has just made for a new window: its view
+    // stays hidden until the page has gone to an address of its own.
+    void holdViewUntilLoaded(const QUrl &openerAddress);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -76,6 +79,10 @@ private:
     void onLoadStarted();
     void onLoadingEnded(bool failed, int statusCode, const QString &address);
     void onUrlChanged(const QUrl &url);
+    void showHeldViewOnArrival();
+    void settleHeldView(const QUrl &loaded);
+    void rewriteHeldPage(const QString &markup);
+    void releaseView();
     void print();
     void pageSetup();
     void showProperties();
@@ -94,6 +101,12 @@ private:
     bool m_loadEnded = false;
     QPointer<QtWebBrowser> m_opener;
     bool m_loadingAbout = false;
+    // A held view's page being loaded again with what was written into it.
+    enum class Rewrite { None, Reloading, Writing };
+    bool m_viewHeld = false;
+    Rewrite m_rewrite = Rewrite::None;
+    QString m_writtenMarkup;
+    QUrl m_openerAddress;
 };
 
 // Makes the controls of the program's windows and the plain windows the

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -52,7 +54,7 @@ MDIForm1 *startOmbranoOn(TestServices &services, const QString &address, const Q
 {
     MDIForm1 *frame = startOmbrano(*services.services);
     WebBrowser *control = defaultBrowser(*services.windows).brwWebBrowser;
-    if (!QTest::qWaitFor([control] { return !control->Busy(); }, pagePatience))
+    if (!runUntil([control] { return !control->Busy(); }, pagePatience))
         return nullptr;
     return loadPage(control, address, title) ? frame : nullptr;
 }
@@ -60,8 +62,34 @@ MDIForm1 *startOmbranoOn(TestServices &services, const QString &address, const Q
 bool loadPage(WebBrowser *control, const QString &address, const QString &title)
 {
     control->Navigate(address);
-    return QTest::qWaitFor([control, &title] { return control->LocationName() == title && !control->Busy(); },
-                           pagePatience);
+    return runUntil([control, &title] { return control->LocationName() == title && !control->Busy(); },
+                    pagePatience);
+}
+
+QList<WebBrowser *> engineWindows(const TestServices &services)
+{
+    QList<WebBrowser *> found;
+    for (WebBrowser *browser : services.openBrowsers.list()) {
+        if (browser->objectName() == QLatin1String("engineWindow"))
+            found.append(browser);
+    }
+    return found;
+}
+
+bool runUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    if (condition())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition())
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return condition();
 }
 
 quint16 closedPort()

@@ -41,6 +41,14 @@ MDIForm1 *startOmbranoOn(TestServices &services, const QString &address, const Q
 // title; false when it did not in time.
 bool loadPage(WebBrowser *control, const QString &address, const QString &title);
 
+// The windows the engine opened for pages, in the order they were made.
+QList<WebBrowser *> engineWindows(const TestServices &services);
+
+// Runs the event loop, as the program does, until the condition holds;
+// false when it did not in the time given. QTest's own waits sleep between
+// rounds of events, which starves the engine when many pages are open.
+bool runUntil(const std::function<bool()> &condition, int timeoutMs);
+
 // A loopback port on which nothing listens.
 quint16 closedPort();
 

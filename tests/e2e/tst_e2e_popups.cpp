@@ -72,7 +72,7 @@ private slots:
         m_browser->brwWebBrowser->Navigate(m_server.url("/opens-two.html"));
         QTRY_COMPARE_WITH_TIMEOUT(loadedPopUps().size(), 2, patience);
         tick();
-        QTRY_COMPARE_WITH_TIMEOUT(engineWindows().size(), 0, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(engineWindows(*m_services).size(), 0, patience);
         QCOMPARE(entries(blocker->lstBlockedUrls), QStringList{popUpAddress()});
         QCOMPARE(m_services->beep.beeps.size(), 0);
     }
@@ -139,20 +139,10 @@ private:
         fireTimer(m_services->beat.timer());
     }
 
-    QList<WebBrowser *> engineWindows() const
-    {
-        QList<WebBrowser *> found;
-        for (WebBrowser *browser : m_services->openBrowsers.list()) {
-            if (browser->objectName() == "engineWindow")
-                found.append(browser);
-        }
-        return found;
-    }
-
     QList<WebBrowser *> loadedPopUps() const
     {
         QList<WebBrowser *> loaded;
-        for (WebBrowser *browser : engineWindows()) {
+        for (WebBrowser *browser : engineWindows(*m_services)) {
             if (browser->LocationName() == "Anuncio")
                 loaded.append(browser);
         }
