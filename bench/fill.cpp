@@ -114,7 +114,12 @@ int main(int argc, char **argv)
     QList<double> command, perName, roundTrip;
     for (int run = 0; run < runs + 1; ++run) {
         evaluate(webPage, clear);
-        const double ms = millisecondsOf([&] { services.windows.runCommand(QStringLiteral("fieldprench")); });
+        // Each measure ends when a script sent after the work has answered:
+        // the page runs scripts in the order they come, so the values are in.
+        const double ms = millisecondsOf([&] {
+            services.windows.runCommand(QStringLiteral("fieldprench"));
+            evaluate(webPage, QStringLiteral("1"));
+        });
         if (evaluate(webPage, filled).toInt() != expected) {
             std::fprintf(stderr, "Preencher did not fill the %d fields\n", expected);
             return 1;
@@ -123,8 +128,11 @@ int main(int argc, char **argv)
         const double perNameMs = millisecondsOf([&] {
             for (const auto &[name, text] : table)
                 control->Document().setAllValue(name, text);
+            evaluate(webPage, QStringLiteral("1"));
         });
-        const double roundTripMs = millisecondsOf([&] { control->Document().parentWindowHasOpener(); });
+        // One script sent to the page and its answer back: the least any
+        // command that reaches into the page can cost.
+        const double roundTripMs = millisecondsOf([&] { evaluate(webPage, QStringLiteral("1")); });
         // The first run warms the page up.
         if (run > 0) {
             command << ms;
