@@ -43,12 +43,6 @@ public:
         : QWebEnginePage(profile, browser), m_browser(browser)
     {
     }
-    // A page made before its control: the control takes it over.
-    void adopt(QtWebBrowser *browser)
-    {
-        setParent(browser);
-        m_browser = browser;
-    }
 
 protected:
     QWebEnginePage *createWindow(WebWindowType) override { return m_browser->pageForNewWindow(); }
@@ -109,12 +103,7 @@ QtWebBrowser::QtWebBrowser(QtWebBrowserFactory &factory, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    EnginePage *page = factory.takeStartedPage();
-    if (page)
-        page->adopt(this);
-    else
-        page = new EnginePage(factory.profile(), this);
-    m_view->setPage(page);
+    m_view->setPage(new EnginePage(factory.profile(), this));
     m_document = std::make_unique<QtWebDocument>(*this);
     setFocusProxy(m_view);
     m_view->installEventFilter(this);
@@ -553,14 +542,12 @@ QtWebBrowserFactory::QtWebBrowserFactory(OpenBrowsers &open, FileDialogs &dialog
     }
     m_profile->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     m_profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    startPage();
     QObject::connect(m_profile.get(), &QWebEngineProfile::downloadRequested, m_downloads.get(),
                      [this](QWebEngineDownloadRequest *download) { onDownloadRequested(download); });
 }
 
 QtWebBrowserFactory::~QtWebBrowserFactory()
 {
-    delete m_startedPage;
     // Pages must go before their profile.
     for (WebBrowser *browser : m_open.list()) {
         if (qobject_cast<QtWebBrowser *>(browser))
@@ -573,22 +560,6 @@ WebBrowser *QtWebBrowserFactory::create(QWidget *parent)
     auto *browser = new QtWebBrowser(*this, parent);
     m_open.add(browser);
     return browser;
-}
-
-// The engine starts a page's renderer process when the page is first used.
-// Started here, that process starts while the program builds its windows,
-// instead of after the first window has been built, and the first page
-// appears sooner. Running an empty script is the cheapest first use: it
-// loads nothing and signals nothing.
-void QtWebBrowserFactory::startPage()
-{
-    m_startedPage = new EnginePage(m_profile.get(), nullptr);
-    m_startedPage->runJavaScript(QString());
-}
-
-EnginePage *QtWebBrowserFactory::takeStartedPage()
-{
-    return std::exchange(m_startedPage, nullptr);
 }
 
 QtWebBrowser *QtWebBrowserFactory::createEngineWindow(QtWebBrowser *opener)

@@ -128,8 +128,6 @@ public:
     // A top-level window of the engine's own, showing a page that the
     // opener's page asked for.
     QtWebBrowser *createEngineWindow(QtWebBrowser *opener);
-    // The page started with the factory, once: the first control takes it.
-    EnginePage *takeStartedPage();
 
     QWebEngineProfile *profile() const { return m_profile.get(); }
     FileDialogs &dialogs() { return m_dialogs; }
@@ -139,14 +137,12 @@ public:
 
 private:
     void onDownloadRequested(QWebEngineDownloadRequest *download);
-    void startPage();
 
     OpenBrowsers &m_open;
     FileDialogs &m_dialogs;
     MessageBox &m_messages;
     Pages m_pages;
     std::unique_ptr<QWebEngineProfile> m_profile;
-    EnginePage *m_startedPage = nullptr;
     std::unique_ptr<DownloadsWindow> m_downloads;
 };
 
