@@ -17,9 +17,9 @@
 #include "windowregistry.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 

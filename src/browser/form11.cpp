@@ -18,8 +18,6 @@
 #include <QLineEdit>
 #include <QScreen>
 
-#include <limits>
-
 namespace {
 
 const QString notFoundPage = QStringLiteral("about:Página não encontrada!");
@@ -55,9 +53,7 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
     Text1 = new QLineEdit(QStringLiteral("about:Tarvesk"), Picture1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips::rect(4080, 120, 5175, 285));
-    // An address longer than the 32,767 characters a line edit keeps by
-    // itself is taken whole, not cut without a word.
-    Text1->setMaxLength(std::numeric_limits<int>::max());
+    toolwindow::takeAnyLength(Text1);
     Image6 = toolImage("Image6", "go-up", QStyle::SP_ArrowUp, 3240, Picture1);
     Image5 = toolImage("Image5", "web-browser", QStyle::SP_DesktopIcon, 1800, Picture1);
     Image4 = toolImage("Image4", "go-home", QStyle::SP_DirHomeIcon, 2400, Picture1);

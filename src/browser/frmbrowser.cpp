@@ -30,8 +30,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <limits>
-
 namespace {
 
 template<class T> T *named(T *widget, const char *name)
@@ -108,9 +106,8 @@ void frmBrowser::createControls()
     ProgressBar1->setTextVisible(false);
     Txtgoogle = named(new QLineEdit(this), "Txtgoogle");
     Txtgoogle->setGeometry(twips::rect(7320, 360, 2055, 285));
-    // The words go into an address, which may be longer than the 32,767
-    // characters a line edit keeps by itself.
-    Txtgoogle->setMaxLength(std::numeric_limits<int>::max());
+    // The words go into an address, which may be long.
+    toolwindow::takeAnyLength(Txtgoogle);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     Txtgoogle->setFont(tahoma);
@@ -139,9 +136,7 @@ void frmBrowser::createControls()
     // The box keeps exactly what the window puts in its list: no entries of
     // its own on Enter and no completion of typed text.
     cboAddress->setInsertPolicy(QComboBox::NoInsert);
-    // A line edit keeps 32,767 characters unless told otherwise; a longer
-    // address typed or pasted would be cut without a word.
-    cboAddress->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    toolwindow::takeAnyLength(cboAddress->lineEdit());
     cboAddress->setCompleter(nullptr);
     cboAddress->setMaxVisibleItems(20);
     cboAddress->setGeometry(twips::rect(0, 840, 11835, 315));

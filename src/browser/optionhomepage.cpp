@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
-
 optionhomepage::optionhomepage(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
 {
     setObjectName(QStringLiteral("optionhomepage"));
@@ -36,9 +34,8 @@ optionhomepage::optionhomepage(Services &services, QWidget *parent) : QWidget(pa
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips::rect(120, 1080, 4215, 285));
-    // The home page is stored as typed: an address longer than the 32,767
-    // characters a line edit keeps by itself is not cut.
-    Text1->setMaxLength(std::numeric_limits<int>::max());
+    // The home page is stored as typed, however long.
+    toolwindow::takeAnyLength(Text1);
     Label1 = new QLabel(QStringLiteral("É recomendado definir aqui a webpage pois assim estará livre de Ad-awares, "
                                        "Spywares, virus, etc, que possam infectar o seu browser de internet!"),
                         Frame1);

@@ -4,10 +4,13 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+
+#include <limits>
 
 namespace toolwindow {
 
@@ -80,6 +83,11 @@ void centreOnScreen(QWidget *window)
     QRect place = window->frameGeometry();
     place.moveCenter(screen->availableGeometry().center());
     window->move(place.topLeft());
+}
+
+void takeAnyLength(QLineEdit *box)
+{
+    box->setMaxLength(std::numeric_limits<int>::max());
 }
 
 } // namespace toolwindow

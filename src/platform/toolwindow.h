@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -30,6 +31,11 @@ QLabel *label(const QString &text, const char *name, const QRect &place, QWidget
 // The design's widths were measured for a narrower font than the desktop's:
 // a control with nothing beside it grows to show its whole text.
 void fitToText(QWidget *control);
+
+// A text box that keeps text of any length: a line edit keeps 32,767
+// characters unless told otherwise, and cuts a longer text typed or pasted
+// into it without a word.
+void takeAnyLength(QLineEdit *box);
 
 // Sets a text box's or label's text only when it differs, so that a control
 // refreshed many times a second is not repainted for nothing.
