@@ -203,24 +203,28 @@ time_once() {
   start=$(millis)
   loaded=$("$@" 2>/dev/null | awk '$1 == "loaded" { print $2 }')
   end=$(millis)
-  echo "$((${loaded:-$end} - start)) $((end - start))"
+  if [ -z "$loaded" ]; then
+    echo "$1 did not report its start page loaded" >&2
+    return 1
+  fi
+  echo "$((loaded - start)) $((end - start))"
 }
 
 echo "Cold start, both windows $SIZE, $RUNS runs each, alternating (harnesses):"
 ombrano=(); bare=()
 for _ in $(seq "$RUNS"); do
-  ombrano+=("$(time_once "$BIN/bench_start_ombrano" "$SIZE")")
-  bare+=("$(time_once "$BIN/bench_start_bare" "$SIZE")")
+  ombrano+=("$(time_once "$BIN/bench_start_ombrano" "$SIZE")") || exit 1
+  bare+=("$(time_once "$BIN/bench_start_bare" "$SIZE")") || exit 1
 done
 # column 1: to the page loaded, 2: to the process gone
-column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }'; }
+nth_column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }'; }
 for what in "1 to the welcome page loaded" "2 to the process gone (the start and leaving)"; do
   c=${what%% *}
-  mo=$(column "$c" "${ombrano[@]}" | median)
-  mb=$(column "$c" "${bare[@]}" | median)
+  mo=$(nth_column "$c" "${ombrano[@]}" | median)
+  mb=$(nth_column "$c" "${bare[@]}" | median)
   echo "  ${what#* }:"
-  echo "    ombrano ms: $(column "$c" "${ombrano[@]}" | tr '\n' ' ') median $mo"
-  echo "    bare    ms: $(column "$c" "${bare[@]}" | tr '\n' ' ') median $mb"
+  echo "    ombrano ms: $(nth_column "$c" "${ombrano[@]}" | tr '\n' ' ') median $mo"
+  echo "    bare    ms: $(nth_column "$c" "${bare[@]}" | tr '\n' ' ') median $mb"
   awk -v a="$mo" -v b="$mb" 'BEGIN { printf "    ratio ombrano / bare: %.2f\n", a / b }'
 done
 
