@@ -27,7 +27,7 @@ struct BenchArgs {
     int count = 1;
     QString page;
     int seconds = 0;
-    QSize size{1280, 900};
+    QSize size {1280, 900};
     bool loading = false;
     bool clock = false;
     bool valid = false;

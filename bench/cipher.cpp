@@ -69,9 +69,9 @@ int main()
         std::fprintf(stderr, "the two forms disagree\n");
         return 1;
     }
-    std::printf("  encrypt: ombrano %.0f MB/s, literal rotations %.1f MB/s, ratio %.0fx\n",
-                megabytesPerSecond(encrypt), megabytesPerSecond(literalEncrypt), literalEncrypt / encrypt);
-    std::printf("  decrypt: ombrano %.0f MB/s, literal rotations %.1f MB/s, ratio %.0fx\n",
-                megabytesPerSecond(decrypt), megabytesPerSecond(literalDecrypt), literalDecrypt / decrypt);
+    std::printf("  encrypt: ombrano %.0f MB/s, literal rotations %.1f MB/s, ratio %.0fx\n", megabytesPerSecond(encrypt),
+                megabytesPerSecond(literalEncrypt), literalEncrypt / encrypt);
+    std::printf("  decrypt: ombrano %.0f MB/s, literal rotations %.1f MB/s, ratio %.0fx\n", megabytesPerSecond(decrypt),
+                megabytesPerSecond(literalDecrypt), literalDecrypt / decrypt);
     return 0;
 }

@@ -75,12 +75,14 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
 
     QTemporaryDir scratch;
-    ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")), scratch.filePath(QStringLiteral("profile")),
-                          executableFolder(), scratch.filePath(QStringLiteral("data"))});
+    ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")),
+                          scratch.filePath(QStringLiteral("profile")), executableFolder(),
+                          scratch.filePath(QStringLiteral("data"))});
     Services &services = real.services();
     const QStringList keys = formprofile::keys();
     for (const QString &key : keys)
-        services.settings.write(formprofile::application(), formprofile::section(), key, key + QStringLiteral(" da Ana"));
+        services.settings.write(formprofile::application(), formprofile::section(), key,
+                                key + QStringLiteral(" da Ana"));
     const auto table = formprofile::fillTable(services.settings);
 
     // The 44 keywords name fields among the thousand, spread over the page.

@@ -34,16 +34,17 @@ int main(int argc, char **argv)
     }
 
     QTemporaryDir scratch;
-    ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")), scratch.filePath(QStringLiteral("profile")),
-                          executableFolder(), scratch.filePath(QStringLiteral("data"))});
+    ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")),
+                          scratch.filePath(QStringLiteral("profile")), executableFolder(),
+                          scratch.filePath(QStringLiteral("data"))});
     Services &services = real.services();
-    services.settings.write(QStringLiteral("Zevadori Reduzud"), QStringLiteral("HomePage0"), QStringLiteral("Home Page"),
-                            args.page);
+    services.settings.write(QStringLiteral("Zevadori Reduzud"), QStringLiteral("HomePage0"),
+                            QStringLiteral("Home Page"), args.page);
     MDIForm1 *frame = startOmbrano(services);
     frame->setWindowState(Qt::WindowNoState);
     frame->resize(args.size);
 
-    QList<frmBrowser *> browsers{services.windows.get<frmBrowser>(QStringLiteral("frmBrowser"))};
+    QList<frmBrowser *> browsers {services.windows.get<frmBrowser>(QStringLiteral("frmBrowser"))};
     for (int i = 1; i < args.count; ++i)
         browsers << qobject_cast<frmBrowser *>(services.windows.createInstance(QStringLiteral("frmBrowser")));
     if (args.clock)

@@ -42,7 +42,13 @@ inline QString run(const QString &text, const QString &password, bool decrypt)
     return result;
 }
 
-inline QString encrypt(const QString &text, const QString &password) { return run(text, password, false); }
-inline QString decrypt(const QString &text, const QString &password) { return run(text, password, true); }
+inline QString encrypt(const QString &text, const QString &password)
+{
+    return run(text, password, false);
+}
+inline QString decrypt(const QString &text, const QString &password)
+{
+    return run(text, password, true);
+}
 
 } // namespace literalcipher

@@ -108,11 +108,12 @@ int main(int argc, char **argv)
     const QString popUp = base + QStringLiteral("/popup.html");
 
     QTemporaryDir scratch;
-    ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")), scratch.filePath(QStringLiteral("profile")),
-                          scratch.path(), scratch.filePath(QStringLiteral("data"))});
+    ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")),
+                          scratch.filePath(QStringLiteral("profile")), scratch.path(),
+                          scratch.filePath(QStringLiteral("data"))});
     Services &services = real.services();
-    services.settings.write(QStringLiteral("Zevadori Reduzud"), QStringLiteral("HomePage0"), QStringLiteral("Home Page"),
-                            QStringLiteral("about:blank"));
+    services.settings.write(QStringLiteral("Zevadori Reduzud"), QStringLiteral("HomePage0"),
+                            QStringLiteral("Home Page"), QStringLiteral("about:blank"));
     whitelist::write(whitelist::path(services.programFolder), {popUp});
     startOmbrano(services);
 

@@ -27,8 +27,9 @@ int main(int argc, char **argv)
     prepareWebEngineEnvironment();
     Application app(argc, argv);
     QTemporaryDir scratch;
-    ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")), scratch.filePath(QStringLiteral("profile")),
-                          executableFolder(), scratch.filePath(QStringLiteral("data"))});
+    ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")),
+                          scratch.filePath(QStringLiteral("profile")), executableFolder(),
+                          scratch.filePath(QStringLiteral("data"))});
     MDIForm1 *frame = startOmbrano(real.services());
     if (app.arguments().value(1) == QLatin1String("--frame-size")) {
         QTimer::singleShot(1000, &app, [frame] {

@@ -10,7 +10,7 @@ int main(int argc, char **argv)
     prepareWebEngineEnvironment();
     Application app(argc, argv);
     ProgramServices real(ProgramServices::userPlaces());
-    Start start{.notices = real.notices()};
+    Start start {.notices = real.notices()};
     // The first argument that is not an option is an address to open.
     const QStringList arguments = app.arguments().mid(1);
     for (const QString &argument : arguments) {

@@ -50,7 +50,8 @@ private slots:
         QCOMPARE(about->size(), QSize(6750 / 15, 5580 / 15));
         const QPoint middle = about->screen()->availableGeometry().center();
         QVERIFY2((about->geometry().center() - middle).manhattanLength() <= 2,
-                 qPrintable(QString("centre %1,%2").arg(about->geometry().center().x()).arg(about->geometry().center().y())));
+                 qPrintable(
+                     QString("centre %1,%2").arg(about->geometry().center().x()).arg(about->geometry().center().y())));
         QCOMPARE(about->Label6->text(), product::site());
         QCOMPARE(showAbout("MDIForm1"), about);
     }
@@ -161,7 +162,8 @@ private slots:
                                          << QDateTime(QDate(2005, 1, 2), QTime(23, 59, 59)) << "01-02-2005"
                                          << "23:59:59";
         QTest::newRow("midnight") << QLocale(QLocale::French, QLocale::France)
-                                  << QDateTime(QDate(2010, 3, 4), QTime(0, 0, 1)) << "03-04-2010" << "00:00:01";
+                                  << QDateTime(QDate(2010, 3, 4), QTime(0, 0, 1)) << "03-04-2010"
+                                  << "00:00:01";
     }
     void dateAndTimeKeepTheirFormatsInEveryLanguage()
     {

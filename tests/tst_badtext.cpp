@@ -27,9 +27,14 @@ QList<OddText> oddTexts()
 {
     const auto around = [](QChar odd) -> QString { return QStringLiteral("ab") + odd + QStringLiteral("cd"); };
     return {
-        {"SOH", around(QChar(0x01))},        {"BEL", around(QChar(0x07))},    {"ESC", around(QChar(0x1b))},
-        {"TAB", around(QChar('\t'))},        {"CR", around(QChar('\r'))},     {"LF", around(QChar('\n'))},
-        {"NUL", around(QChar(0))},           {"lone surrogate", around(QChar(0xd800))},
+        {"SOH", around(QChar(0x01))},
+        {"BEL", around(QChar(0x07))},
+        {"ESC", around(QChar(0x1b))},
+        {"TAB", around(QChar('\t'))},
+        {"CR", around(QChar('\r'))},
+        {"LF", around(QChar('\n'))},
+        {"NUL", around(QChar(0))},
+        {"lone surrogate", around(QChar(0xd800))},
         {"right-to-left mark", around(QChar(0x200f))},
     };
 }
@@ -214,25 +219,38 @@ private slots:
         // Boxes that hold an address take a long one whole; others may cut it.
         QTest::addColumn<QStringList>("whole");
 
-        QTest::newRow("MDIForm1") << "MDIForm1" << "seenotes" << QStringList{"Text1"} << QStringList{};
-        QTest::newRow("frmBrowser") << "frmBrowser" << "" << QStringList{"Txtgoogle", "cboAddress"}
-                                    << QStringList{"Txtgoogle", "cboAddress"};
-        QTest::newRow("Form11") << "Form11" << "" << QStringList{"Text1"} << QStringList{"Text1"};
-        QTest::newRow("optionhomepage") << "optionhomepage" << "" << QStringList{"Text1"} << QStringList{"Text1"};
-        QTest::newRow("Form6") << "Form6" << "" << QStringList{"Text2", "Text1"} << QStringList{};
-        QTest::newRow("soucercode") << "soucercode" << "" << QStringList{"Text2", "Text1"} << QStringList{};
-        QTest::newRow("Form4") << "Form4" << "" << QStringList{"Text1"} << QStringList{};
-        QTest::newRow("diaehora") << "diaehora" << "" << QStringList{"hour", "day"} << QStringList{};
-        QTest::newRow("Form3") << "Form3" << "" << QStringList{"Text1"} << QStringList{};
-        QTest::newRow("Form9") << "Form9" << "" << QStringList{"Text1", "Text5", "Text2"} << QStringList{};
-        QTest::newRow("ConfigForms") << "ConfigForms" << ""
-                                     << QStringList{"Text1", "Text8", "Text2", "Text3", "Text4", "Text5", "Text6",
-                                                    "Text7"}
-                                     << QStringList{};
-        QTest::newRow("Frmcookies") << "Frmcookies" << ""
-                                    << QStringList{"Text1", "Text2", "Text3", "Text4", "status"} << QStringList{};
-        QTest::newRow("Form7") << "Form7" << "" << QStringList{"Text2", "Text1"} << QStringList{};
-        QTest::newRow("Form10") << "Form10" << "" << QStringList{"Text1"} << QStringList{};
+        QTest::newRow("MDIForm1") << "MDIForm1"
+                                  << "seenotes" << QStringList {"Text1"} << QStringList {};
+        QTest::newRow("frmBrowser") << "frmBrowser"
+                                    << "" << QStringList {"Txtgoogle", "cboAddress"}
+                                    << QStringList {"Txtgoogle", "cboAddress"};
+        QTest::newRow("Form11") << "Form11"
+                                << "" << QStringList {"Text1"} << QStringList {"Text1"};
+        QTest::newRow("optionhomepage") << "optionhomepage"
+                                        << "" << QStringList {"Text1"} << QStringList {"Text1"};
+        QTest::newRow("Form6") << "Form6"
+                               << "" << QStringList {"Text2", "Text1"} << QStringList {};
+        QTest::newRow("soucercode") << "soucercode"
+                                    << "" << QStringList {"Text2", "Text1"} << QStringList {};
+        QTest::newRow("Form4") << "Form4"
+                               << "" << QStringList {"Text1"} << QStringList {};
+        QTest::newRow("diaehora") << "diaehora"
+                                  << "" << QStringList {"hour", "day"} << QStringList {};
+        QTest::newRow("Form3") << "Form3"
+                               << "" << QStringList {"Text1"} << QStringList {};
+        QTest::newRow("Form9") << "Form9"
+                               << "" << QStringList {"Text1", "Text5", "Text2"} << QStringList {};
+        QTest::newRow("ConfigForms") << "ConfigForms"
+                                     << "" << QStringList {"Text1", "Text8", "Text2", "Text3",
+                                                           "Text4", "Text5", "Text6", "Text7"}
+                                     << QStringList {};
+        QTest::newRow("Frmcookies") << "Frmcookies"
+                                    << "" << QStringList {"Text1", "Text2", "Text3", "Text4", "status"}
+                                    << QStringList {};
+        QTest::newRow("Form7") << "Form7"
+                               << "" << QStringList {"Text2", "Text1"} << QStringList {};
+        QTest::newRow("Form10") << "Form10"
+                                << "" << QStringList {"Text1"} << QStringList {};
     }
     void oddTextInEveryBox()
     {
@@ -323,7 +341,7 @@ private slots:
             const char *store, *load;
             QStringList shown;
         };
-        const QStringList profile{"Text1", "Text8", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
+        const QStringList profile {"Text1", "Text8", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
         const Store stores[] = {
             {"notes window", "Form4", "", {"Text1"}, "Command1", "Command2", {}},
             {"notes side bar", "MDIForm1", "seenotes", {"Text1"}, "Image3", "Image2", {}},

@@ -24,7 +24,7 @@ private slots:
         QList<qint64> polls, seconds;
         connect(&poll, &BeatTimer::timeout, this, [&] { polls << m_now; });
         connect(&second, &BeatTimer::timeout, this, [&] { seconds << m_now; });
-        m_now = 7;  // the beat runs with a phase of its own
+        m_now = 7; // the beat runs with a phase of its own
         poll.start();
         second.start();
         for (int i = 1; i <= 60; ++i)
@@ -36,7 +36,8 @@ private slots:
         // The one-second timer stays within half a beat of each second.
         QCOMPARE(seconds.size(), 3);
         for (int i = 0; i < seconds.size(); ++i)
-            QVERIFY2(qAbs(seconds[i] - (7 + 1000 * (i + 1))) <= Beat::period / 2, qPrintable(QString::number(seconds[i])));
+            QVERIFY2(qAbs(seconds[i] - (7 + 1000 * (i + 1))) <= Beat::period / 2,
+                     qPrintable(QString::number(seconds[i])));
     }
 
     // The system timer is set for the next due timer, and is off while none
@@ -51,7 +52,7 @@ private slots:
         second.start();
         QVERIFY(m_beat->timer()->isActive());
         QCOMPARE(m_beat->timer()->interval(), 60);
-        first.reset();  // destroyed while active
+        first.reset(); // destroyed while active
         QCOMPARE(m_beat->timer()->interval(), 1000);
         beatAt(1000);
         QVERIFY(m_beat->timer()->isActive());
@@ -66,12 +67,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("timers");
         QTest::addColumn<int>("wakeUps");
-        QTest::newRow("none") << QStringList{} << 0;
-        QTest::newRow("one second") << QStringList{"1000@0"} << 3;
-        QTest::newRow("a poll carries the second along") << QStringList{"60@0", "1000@0"} << 50;
+        QTest::newRow("none") << QStringList {} << 0;
+        QTest::newRow("one second") << QStringList {"1000@0"} << 3;
+        QTest::newRow("a poll carries the second along") << QStringList {"60@0", "1000@0"} << 50;
         QTest::newRow("ten polls at once") << QStringList(10, "60@0") << 50;
-        QTest::newRow("seconds 20 ms apart share") << QStringList{"1000@0", "1000@20"} << 3;
-        QTest::newRow("seconds half a second apart") << QStringList{"1000@0", "1000@500"} << 6;
+        QTest::newRow("seconds 20 ms apart share") << QStringList {"1000@0", "1000@20"} << 3;
+        QTest::newRow("seconds half a second apart") << QStringList {"1000@0", "1000@500"} << 6;
     }
     void theProgramWakesOnlyWhenSomeTimerIsDue()
     {
@@ -114,7 +115,7 @@ private slots:
         second.stop();
         m_now = resumedAt;
         second.resume();
-        second.resume();  // already running: no change
+        second.resume(); // already running: no change
         runUntil(nextTick + 1000);
         QCOMPARE(ticks, QList<qint64>({1000, nextTick, nextTick + 1000}));
     }
@@ -134,9 +135,9 @@ private slots:
     {
         QTest::addColumn<QList<qint64>>("starts");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("same time: as made") << QList<qint64>{0, 0, 0} << QStringList{"a", "b", "c"};
-        QTest::newRow("by time") << QList<qint64>{40, 20, 0} << QStringList{"c", "b", "a"};
-        QTest::newRow("by time, then as made") << QList<qint64>{20, 0, 20} << QStringList{"b", "a", "c"};
+        QTest::newRow("same time: as made") << QList<qint64> {0, 0, 0} << QStringList {"a", "b", "c"};
+        QTest::newRow("by time") << QList<qint64> {40, 20, 0} << QStringList {"c", "b", "a"};
+        QTest::newRow("by time, then as made") << QList<qint64> {20, 0, 20} << QStringList {"b", "a", "c"};
     }
     void timersOnOneBeatFireInTheOrderOfTheirTimes()
     {
@@ -173,7 +174,7 @@ private slots:
         doomed->start();
         beatAt(60);
         QCOMPARE(doomedFired, 0);
-        QCOMPARE(lateFired, 0);  // made during the beat, it waits for its time
+        QCOMPARE(lateFired, 0); // made during the beat, it waits for its time
         beatAt(120);
         QCOMPARE(lateFired, 1);
     }

@@ -92,7 +92,7 @@ private slots:
             QTest::keyClick(w->cboAddress->lineEdit(), Qt::Key_Return);
         else
             QTest::keyClick(w->cboAddress, Qt::Key_Return);
-        w->Txtgoogle->setFocus();  // leaving the box must not navigate again
+        w->Txtgoogle->setFocus(); // leaving the box must not navigate again
         QCOMPARE(c->navigations(), QStringList({typed}));
         QCOMPARE(w->ProgressBar1->value(), 0);
         QCOMPARE(w->cboAddress->count(), 13);
@@ -122,7 +122,7 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<int>("count");
-        QTest::addColumn<int>("oldPlace");   // where the preset is afterwards
+        QTest::addColumn<int>("oldPlace"); // where the preset is afterwards
         QTest::newRow("in the list") << "http://www.sapo.pt/" << 13 << -1;
         QTest::newRow("other case is another address") << "http://www.SAPO.pt/" << 14 << 3;
         QTest::newRow("missing slash is another address") << "http://www.sapo.pt" << 14 << 3;
@@ -221,11 +221,21 @@ private slots:
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("call");
         QTest::addColumn<bool>("captionTimer");
-        QTest::newRow("back") << "Image1" << "Anterior" << "GoBack" << true;
-        QTest::newRow("forward") << "Image2" << "Seguinte" << "GoForward" << true;
-        QTest::newRow("reload") << "Image3" << "Refrescar" << "Refresh" << true;
-        QTest::newRow("search") << "Image5" << "Procurar" << "GoSearch" << true;
-        QTest::newRow("stop") << "Image6" << "Parar" << "Stop" << false;
+        QTest::newRow("back") << "Image1"
+                              << "Anterior"
+                              << "GoBack" << true;
+        QTest::newRow("forward") << "Image2"
+                                 << "Seguinte"
+                                 << "GoForward" << true;
+        QTest::newRow("reload") << "Image3"
+                                << "Refrescar"
+                                << "Refresh" << true;
+        QTest::newRow("search") << "Image5"
+                                << "Procurar"
+                                << "GoSearch" << true;
+        QTest::newRow("stop") << "Image6"
+                              << "Parar"
+                              << "Stop" << false;
     }
     void toolImagesRunTheirCommands()
     {
@@ -237,7 +247,7 @@ private slots:
         FakeWebBrowser *c = control(w);
         c->calls.clear();
         c->locationName = "Página";
-        c->failing << call;  // a failing command is skipped, nothing more
+        c->failing << call; // a failing command is skipped, nothing more
         auto *button = w->findChild<ImageButton *>(image);
         QVERIFY(button);
         QCOMPARE(button->toolTip(), toolTip);
@@ -400,7 +410,7 @@ private slots:
         QFETCH(int, droppedAt);
         const QDateTime made = m_services->clock.time;
         frmBrowser *w = open();
-        runBeat(60);  // the first poll
+        runBeat(60); // the first poll
         QCOMPARE(runBeat(progressAt - 60), 0);
         emit control(w)->ProgressChange(40, 100);
         QVERIFY(w->Timprogbar->isActive());
@@ -451,10 +461,10 @@ private slots:
     {
         QTest::addColumn<States>("changes");
         QTest::addColumn<QStringList>("panels");
-        const Connection::State none, modem{true, true, false};
-        QTest::newRow("lost") << States{none} << QStringList{"Não há conecção!"};
-        QTest::newRow("lost and back") << States{none, modem} << QStringList{"Não há conecção!", "Conectado"};
-        QTest::newRow("another kind") << States{modem} << QStringList{"Conectado"};
+        const Connection::State none, modem {true, true, false};
+        QTest::newRow("lost") << States {none} << QStringList {"Não há conecção!"};
+        QTest::newRow("lost and back") << States {none, modem} << QStringList {"Não há conecção!", "Conectado"};
+        QTest::newRow("another kind") << States {modem} << QStringList {"Conectado"};
     }
     void connectionChangeReachesEveryWindowOnTheNextPoll()
     {
@@ -523,7 +533,7 @@ private slots:
 
     void layoutFitsTheWindowAndSkipsRefusedSizes_data()
     {
-        QTest::addColumn<QSize>("size");  // pixels
+        QTest::addColumn<QSize>("size"); // pixels
         QTest::addColumn<int>("boxWidth");
         QTest::addColumn<int>("pageHeight");
         QTest::newRow("roomy") << QSize(800, 600) << 800 - 4 << 600 - 100;
@@ -554,7 +564,7 @@ private:
     frmBrowser *open() { return m_services->windows->get<frmBrowser>("frmBrowser"); }
     QList<frmBrowser *> openWindows(int count)
     {
-        QList<frmBrowser *> windows{open()};
+        QList<frmBrowser *> windows {open()};
         while (windows.size() < count)
             windows << qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
         return windows;

@@ -33,7 +33,9 @@ QString randomText(QRandomGenerator &random, int maxLength)
     QString text;
     for (int i = 0; i < length; ++i) {
         switch (random.bounded(6)) {
-        case 0: case 1: case 2:
+        case 0:
+        case 1:
+        case 2:
             text += alphabet.at(random.bounded(int(alphabet.size())));
             break;
         case 3:
@@ -76,9 +78,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("right");
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("one") << "a" << "a" << "a";
-        QTest::newRow("three") << "abc" << "bca" << "cab";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("one") << "a"
+                             << "a"
+                             << "a";
+        QTest::newRow("three") << "abc"
+                               << "bca"
+                               << "cab";
     }
     void rotations()
     {
@@ -98,7 +106,9 @@ private slots:
         QTest::newRow("no password") << p << c << "";
         QTest::newRow("words") << p << c << "palavra-passe secreta";
         QTest::newRow("outside Windows-1252") << p << c << "Ωmega\U0001F600";
-        QTest::newRow("short strings") << "abcdefg" << "xyz" << "k3y";
+        QTest::newRow("short strings") << "abcdefg"
+                                       << "xyz"
+                                       << "k3y";
     }
     void rotateByPasswordTurnsAsOftenAsTheProductsSay()
     {
@@ -171,12 +181,18 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("sum of 85 and none") << "U" << "";
-        QTest::newRow("97 and 12") << "a" << "\x0c";
-        QTest::newRow("two products and one") << "AB" << "p";
-        QTest::newRow("outside the code page") << "Ω" << "?";
-        QTest::newRow("surrogate pair") << "\U0001F600" << "??";
-        QTest::newRow("in the high block") << "€" << "+";
+        QTest::newRow("sum of 85 and none") << "U"
+                                            << "";
+        QTest::newRow("97 and 12") << "a"
+                                   << "\x0c";
+        QTest::newRow("two products and one") << "AB"
+                                              << "p";
+        QTest::newRow("outside the code page") << "Ω"
+                                               << "?";
+        QTest::newRow("surrogate pair") << "\U0001F600"
+                                        << "??";
+        QTest::newRow("in the high block") << "€"
+                                           << "+";
     }
     void passwordsWithEqualSumsGiveEqualResults()
     {

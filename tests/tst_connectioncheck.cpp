@@ -16,11 +16,11 @@ Q_DECLARE_METATYPE(States)
 
 namespace {
 
-const Connection::State none{false, false, false};
-const Connection::State lan{true, false, true};
-const Connection::State modem{true, true, false};
-const Connection::State both{true, true, true};
-const Connection::State unknownKind{true, false, false};
+const Connection::State none {false, false, false};
+const Connection::State lan {true, false, true};
+const Connection::State modem {true, true, false};
+const Connection::State both {true, true, true};
+const Connection::State unknownKind {true, false, false};
 
 } // namespace
 
@@ -36,9 +36,9 @@ private slots:
         m_area->resize(800, 600);
         m_area->show();
         m_services->windows->setFrameArea(m_area.get());
-        m_services->windows->define("Form6", WindowRegistry::Placement::FrameChild,
-                                    [this] { return new Form6(*m_services->services); },
-                                    WindowRegistry::Border::Fixed);
+        m_services->windows->define(
+            "Form6", WindowRegistry::Placement::FrameChild, [this] { return new Form6(*m_services->services); },
+            WindowRegistry::Border::Fixed);
     }
     void cleanup()
     {
@@ -71,15 +71,20 @@ private slots:
         QTest::addColumn<States>("answers");
         QTest::addColumn<QString>("connected");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("LAN") << States{lan} << "Está conectado!" << "LAN";
-        QTest::newRow("modem") << States{modem} << "Está conectado!" << "Modem!";
-        QTest::newRow("both: the modem comes first") << States{both} << "Está conectado!" << "Modem!";
-        QTest::newRow("connected, neither kind")
-            << States{unknownKind} << "Está conectado!" << "Não foi possivel determinar!";
-        QTest::newRow("no connection") << States{none} << "Não está conectado!" << "Não foi possivel determinar!";
-        QTest::newRow("changing: LAN when asked for it")
-            << States{none, none, lan} << "Não está conectado!" << "LAN";
-        QTest::newRow("changing: modem when asked for it") << States{lan, modem} << "Está conectado!" << "Modem!";
+        QTest::newRow("LAN") << States {lan} << "Está conectado!"
+                             << "LAN";
+        QTest::newRow("modem") << States {modem} << "Está conectado!"
+                               << "Modem!";
+        QTest::newRow("both: the modem comes first") << States {both} << "Está conectado!"
+                                                     << "Modem!";
+        QTest::newRow("connected, neither kind") << States {unknownKind} << "Está conectado!"
+                                                 << "Não foi possivel determinar!";
+        QTest::newRow("no connection") << States {none} << "Não está conectado!"
+                                       << "Não foi possivel determinar!";
+        QTest::newRow("changing: LAN when asked for it") << States {none, none, lan} << "Não está conectado!"
+                                                         << "LAN";
+        QTest::newRow("changing: modem when asked for it") << States {lan, modem} << "Está conectado!"
+                                                           << "Modem!";
     }
     void loadTellsWhetherAndHowItIsConnected()
     {

@@ -146,8 +146,8 @@ private slots:
         QTest::newRow("second key first") << history({{2, "b"}, {1, "a"}}) << QStringList({"b", "a"});
         QTest::newRow("mixed") << history({{3, "c"}, {1, "a"}, {2, "b"}}) << QStringList({"c", "a", "b"});
         QTest::newRow("tenth between") << history({{1, "a"}, {10, "j"}, {2, "b"}}) << QStringList({"a", "j", "b"});
-        QTest::newRow("empty values shown too") << history({{1, "a"}, {2, ""}, {3, "c"}})
-                                                << QStringList({"a", "", "c"});
+        QTest::newRow("empty values shown too")
+            << history({{1, "a"}, {2, ""}, {3, "c"}}) << QStringList({"a", "", "c"});
         QTest::newRow("newest key empty") << history({{1, ""}, {2, "b"}}) << QStringList();
         QTest::newRow("newest key absent") << history({{2, "b"}, {3, "c"}}) << QStringList();
     }
@@ -164,11 +164,10 @@ private slots:
     {
         seed(history({{1, "http://127.0.0.1/a"}}));
         bool filled = false;
-        connect(m_services->windows.get(), &WindowRegistry::windowCreated, this,
-                [this, &filled](const QString &name) {
-                    if (name == "frmBrowser")
-                        filled = frame()->mnuURLHistory.first()->isVisible();
-                });
+        connect(m_services->windows.get(), &WindowRegistry::windowCreated, this, [this, &filled](const QString &name) {
+            if (name == "frmBrowser")
+                filled = frame()->mnuURLHistory.first()->isVisible();
+        });
         start();
         QVERIFY(filled);
     }

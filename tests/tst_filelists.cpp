@@ -32,18 +32,30 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("match");
-        QTest::newRow("star dot star, no dot") << "*.*" << "README" << true;
-        QTest::newRow("star dot star, dot") << "*.*" << "a.b.c" << true;
-        QTest::newRow("case") << "*.MP3" << "Song.mp3" << true;
-        QTest::newRow("other extension") << "*.mp3" << "song.mp3x" << false;
-        QTest::newRow("extension only in the middle") << "*.htm" << "page.htm.bak" << false;
-        QTest::newRow("question mark is one character") << "a?c" << "abc" << true;
-        QTest::newRow("question mark is not zero characters") << "a?c" << "ac" << false;
-        QTest::newRow("star may be empty") << "a*" << "a" << true;
-        QTest::newRow("backtracking") << "*ab*ab" << "xabyabab" << true;
-        QTest::newRow("name dot star without dot") << "cookie.*" << "cookie" << true;
-        QTest::newRow("name dot star, other name") << "cookie.*" << "cookies" << false;
-        QTest::newRow("non-ASCII case") << "*.ÇÃO" << "canção.ção" << true;
+        QTest::newRow("star dot star, no dot") << "*.*"
+                                               << "README" << true;
+        QTest::newRow("star dot star, dot") << "*.*"
+                                            << "a.b.c" << true;
+        QTest::newRow("case") << "*.MP3"
+                              << "Song.mp3" << true;
+        QTest::newRow("other extension") << "*.mp3"
+                                         << "song.mp3x" << false;
+        QTest::newRow("extension only in the middle") << "*.htm"
+                                                      << "page.htm.bak" << false;
+        QTest::newRow("question mark is one character") << "a?c"
+                                                        << "abc" << true;
+        QTest::newRow("question mark is not zero characters") << "a?c"
+                                                              << "ac" << false;
+        QTest::newRow("star may be empty") << "a*"
+                                           << "a" << true;
+        QTest::newRow("backtracking") << "*ab*ab"
+                                      << "xabyabab" << true;
+        QTest::newRow("name dot star without dot") << "cookie.*"
+                                                   << "cookie" << true;
+        QTest::newRow("name dot star, other name") << "cookie.*"
+                                                   << "cookies" << false;
+        QTest::newRow("non-ASCII case") << "*.ÇÃO"
+                                        << "canção.ção" << true;
     }
     void matchingFollowsTheOldRules()
     {

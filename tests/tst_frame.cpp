@@ -39,10 +39,7 @@ private slots:
         m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
         m_frame = startOmbrano(*m_services->services);
     }
-    void cleanup()
-    {
-        m_services.reset();
-    }
+    void cleanup() { m_services.reset(); }
 
     void startUpShowsTheDefaultBrowserWindowInTheFrame()
     {
@@ -63,28 +60,57 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<Items>("items");
-        QTest::newRow("file") << "file" << "Ficheiro"
-            << Items{{"newww", "Nova"}, {"open2", "Abrir"}, {"seeesad", "-"}, {"setup", "Page Setup"},
-                     {"savep", "Guardar Página"}, {"saveas", "Guardar Página Como..."},
-                     {"print", "Imprimir página"}, {"source", "Ver código fonte"}, {"sep", "-"},
-                     {"props", "Propriedades"}, {"exit", "Sair"}};
-        QTest::newRow("edit") << "edit" << "Editar"
-            << Items{{"cut", "Cortar"}, {"copy", "Copiar"}, {"colar", "Colar"}, {"anosep", "-"},
-                     {"selectall", "Seleccionar Tudo"}};
-        QTest::newRow("see") << "seeWhat" << "Ver"
-            << Items{{"seenotes", "Notas"}, {"seetonalisbar", "Barra Tonalis"}, {"navenine", "Navegação a 90%"}};
-        QTest::newRow("tools") << "tools" << "Ferramentas"
-            << Items{{"player", "Tonalis"}, {"notes", "Tomar Notas"}, {"cookies", "Eliminar Cookies"},
-                     {"bloq", "Bloquear Pop-Ups"}, {"encrypt", "Guardar Passwords"},
-                     {"links", "Programas de Segurança"}, {"seee", "-"}, {"optionbrow", "Opção de Homepage"}};
-        QTest::newRow("links") << "links" << "Programas de Segurança"
-            << Items{{"antivirus", "Anti-Virus"}, {"hiijackthis", "HiijackThis"}, {"adaware", "Ad-Aware 6"},
-                     {"spybot", "SpyBot Search && Destroy"}};
-        QTest::newRow("form") << "formulario" << "Formulário"
-            << Items{{"fieldprench", "Preencher"}, {"fgfg", "-"}, {"configfields", "Configurar"}};
-        QTest::newRow("help") << "help" << "Ajuda"
-            << Items{{"day", "Dia e Hora"}, {"sit", "Visitar Site"}, {"helpofombrano", "Ajuda do Ombrano"},
-                     {"checkupdates", "Verificar Updates"}, {"about", "Acerca do Ombrano"}};
+        QTest::newRow("file") << "file"
+                              << "Ficheiro"
+                              << Items {{"newww", "Nova"},
+                                        {"open2", "Abrir"},
+                                        {"seeesad", "-"},
+                                        {"setup", "Page Setup"},
+                                        {"savep", "Guardar Página"},
+                                        {"saveas", "Guardar Página Como..."},
+                                        {"print", "Imprimir página"},
+                                        {"source", "Ver código fonte"},
+                                        {"sep", "-"},
+                                        {"props", "Propriedades"},
+                                        {"exit", "Sair"}};
+        QTest::newRow("edit") << "edit"
+                              << "Editar"
+                              << Items {{"cut", "Cortar"},
+                                        {"copy", "Copiar"},
+                                        {"colar", "Colar"},
+                                        {"anosep", "-"},
+                                        {"selectall", "Seleccionar Tudo"}};
+        QTest::newRow("see") << "seeWhat"
+                             << "Ver"
+                             << Items {{"seenotes", "Notas"},
+                                       {"seetonalisbar", "Barra Tonalis"},
+                                       {"navenine", "Navegação a 90%"}};
+        QTest::newRow("tools") << "tools"
+                               << "Ferramentas"
+                               << Items {{"player", "Tonalis"},
+                                         {"notes", "Tomar Notas"},
+                                         {"cookies", "Eliminar Cookies"},
+                                         {"bloq", "Bloquear Pop-Ups"},
+                                         {"encrypt", "Guardar Passwords"},
+                                         {"links", "Programas de Segurança"},
+                                         {"seee", "-"},
+                                         {"optionbrow", "Opção de Homepage"}};
+        QTest::newRow("links") << "links"
+                               << "Programas de Segurança"
+                               << Items {{"antivirus", "Anti-Virus"},
+                                         {"hiijackthis", "HiijackThis"},
+                                         {"adaware", "Ad-Aware 6"},
+                                         {"spybot", "SpyBot Search && Destroy"}};
+        QTest::newRow("form") << "formulario"
+                              << "Formulário"
+                              << Items {{"fieldprench", "Preencher"}, {"fgfg", "-"}, {"configfields", "Configurar"}};
+        QTest::newRow("help") << "help"
+                              << "Ajuda"
+                              << Items {{"day", "Dia e Hora"},
+                                        {"sit", "Visitar Site"},
+                                        {"helpofombrano", "Ajuda do Ombrano"},
+                                        {"checkupdates", "Verificar Updates"},
+                                        {"about", "Acerca do Ombrano"}};
     }
     void menuBarIsCompleteAndInOrder()
     {
@@ -125,9 +151,9 @@ private slots:
         QVERIFY(owner);
         QCOMPARE(owner->windowTitle(), QString("Menu"));
         QCOMPARE(itemsOf(owner->findChild<QMenu *>("menu")),
-                 (Items{{"new_page", "Nova página"}, {"about", "Acerca Ombrano"}, {"exit", "Fechar o Ombrano"}}));
+                 (Items {{"new_page", "Nova página"}, {"about", "Acerca Ombrano"}, {"exit", "Fechar o Ombrano"}}));
         QCOMPARE(itemsOf(owner->findChild<QMenu *>("menu2")),
-                 (Items{{"iehome", "Homepage do IE"}, {"ombranohomepage", "Homepage do Ombrano"}}));
+                 (Items {{"iehome", "Homepage do IE"}, {"ombranohomepage", "Homepage do Ombrano"}}));
     }
 
     void onlyARightClickOnTheEmptyAreaOpensTheMenu()
@@ -324,8 +350,7 @@ private slots:
         frmBrowser *browser = defaultBrowser();
         control(browser)->calls.clear();
         m_frame->item("sit")->trigger();
-        QCOMPARE(control(browser)->navigations(),
-                 QStringList({m_services->programFolder() + "/SysFiles/Welcome.htm"}));
+        QCOMPARE(control(browser)->navigations(), QStringList({m_services->programFolder() + "/SysFiles/Welcome.htm"}));
     }
 
     void frameCommandsRecreateAClosedDefaultBrowserWindow()
@@ -361,10 +386,7 @@ private:
         browser->Txtgoogle->setFocus();
         return browser;
     }
-    frmBrowser *defaultBrowser() const
-    {
-        return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
-    }
+    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
     int browserWindows() const { return m_frame->findChildren<frmBrowser *>().size(); }
     static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
     QAction *exitItem(const QString &owner) const

@@ -12,8 +12,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -58,7 +58,7 @@ private slots:
         QPointer<optionhomepage> w = choice();
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QString("about:Ombrano Explorer"));
-        QCOMPARE(stored(), QString("http://casa.pt/"));  // nothing stored yet
+        QCOMPARE(stored(), QString("http://casa.pt/")); // nothing stored yet
         QTest::mouseClick(w->Command4, Qt::LeftButton);
         QCOMPARE(stored(), QString("about:Ombrano Explorer"));
         QTRY_VERIFY(w.isNull());

@@ -23,8 +23,7 @@ QStringList windowNamesInSources()
     static const QRegularExpression use(
         R"re(windows(?:\.|->)(?:show|get|find|createInstance|menu|popUpMenu)(?:<\w+>)?\(\s*QStringLiteral\("(\w+)"\))re");
     QStringList names;
-    QDirIterator files(QStringLiteral(OMBRANO_SOURCE_DIR), {"*.cpp", "*.h"}, QDir::Files,
-                       QDirIterator::Subdirectories);
+    QDirIterator files(QStringLiteral(OMBRANO_SOURCE_DIR), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         if (!file.open(QIODevice::ReadOnly))

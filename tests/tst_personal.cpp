@@ -41,10 +41,10 @@ struct Field {
     const char *box, *label, *caption, *key;
 };
 const Field fields[] = {
-    {"Text1", "Label1", "1º Nome:", "Name"},       {"Text8", "Label8", "2º Nome:", "secondName"},
-    {"Text2", "Label2", "E-mail", "Email"},        {"Text3", "Label4", "Username:", "Username"},
-    {"Text4", "Label3", "Password:", "Seted"},     {"Text5", "Label5", "Webpage:", "Webpage"},
-    {"Text6", "Label6", "Cidade:", "Cidade"},      {"Text7", "Label7", "País:", "País"},
+    {"Text1", "Label1", "1º Nome:", "Name"},   {"Text8", "Label8", "2º Nome:", "secondName"},
+    {"Text2", "Label2", "E-mail", "Email"},    {"Text3", "Label4", "Username:", "Username"},
+    {"Text4", "Label3", "Password:", "Seted"}, {"Text5", "Label5", "Webpage:", "Webpage"},
+    {"Text6", "Label6", "Cidade:", "Cidade"},  {"Text7", "Label7", "País:", "País"},
 };
 
 const QString deleted = QStringLiteral("Cookies Eliminados!");
@@ -162,11 +162,14 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("command");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("empty output") << "Site:" << "" << QByteArray("\r\n");
-        QTest::newRow("after deciphering") << "Xy Z" << "Command3"
-                                           << textcodec::toWindows1252(mEnigmaPRO::Decrypt("Xy Z", "pw") + "\r\n");
-        QTest::newRow("after enciphering") << "a\nb" << "Command4"
-                                           << textcodec::toWindows1252(mEnigmaPRO::Encrypt("a\r\nb", "pw") + "\r\n");
+        QTest::newRow("empty output") << "Site:"
+                                      << "" << QByteArray("\r\n");
+        QTest::newRow("after deciphering")
+            << "Xy Z"
+            << "Command3" << textcodec::toWindows1252(mEnigmaPRO::Decrypt("Xy Z", "pw") + "\r\n");
+        QTest::newRow("after enciphering")
+            << "a\nb"
+            << "Command4" << textcodec::toWindows1252(mEnigmaPRO::Encrypt("a\r\nb", "pw") + "\r\n");
     }
     void saveWritesExactlyTheOutputArea()
     {
@@ -192,7 +195,7 @@ private slots:
 
     void aSaveThatFailsIsReportedAndNotConfirmed()
     {
-        QVERIFY(QDir().mkpath(passFile()));  // a folder where the file should go
+        QVERIFY(QDir().mkpath(passFile())); // a folder where the file should go
         Form9 *w = passwordList();
         w->Text5->setPlainText("lista");
         QTest::mouseClick(w->Command4, Qt::LeftButton);
@@ -300,16 +303,15 @@ private slots:
         w->Text1->setText("Ana");
         QTest::mouseClick(w->Command2, Qt::LeftButton);
         QTRY_VERIFY(w.isNull());
-        QCOMPARE(m_services->settings->list(app, section),
-                 QList<SettingsStore::Entry>({{"Email", "ana@correio.pt"}}));
+        QCOMPARE(m_services->settings->list(app, section), QList<SettingsStore::Entry>({{"Email", "ana@correio.pt"}}));
     }
 
     // The 44 keywords go to the page in one call, in their order, each with
     // its row's value; an empty value is written too.
     void fillHandsThePageTheWholeTableAtOnce()
     {
-        const QStringList values = {"Ana", "Silva", "ana@correio.pt", "ana77", "s\"e'g</script>\\", "", "Porto",
-                                    "Portugal"};
+        const QStringList values
+            = {"Ana", "Silva", "ana@correio.pt", "ana77", "s\"e'g</script>\\", "", "Porto", "Portugal"};
         for (int i = 0; i < 8; ++i)
             m_services->settings->write(app, section, fields[i].key, values[i]);
         FakeWebDocument &page = document();
@@ -322,9 +324,9 @@ private slots:
             {"Ana", {"nome"}},
             {"ana77", {"user", "username", "member"}},
             {"ana@correio.pt", {"mail", "email", "e-mail"}},
-            {"s\"e'g</script>\\", {"pass", "password", "palavra passe", "palavrapasse", "palavra-passe",
-                                    "palavrachave", "palavra chave", "userpass", "palavra-chave", "chave",
-                                    "palavrasecreta", "palavra secreta", "palavra-secreta"}},
+            {"s\"e'g</script>\\",
+             {"pass", "password", "palavra passe", "palavrapasse", "palavra-passe", "palavrachave", "palavra chave",
+              "userpass", "palavra-chave", "chave", "palavrasecreta", "palavra secreta", "palavra-secreta"}},
             {"", {"homepage", "home page", "webpage", "page", "site"}},
             {"Porto", {"city", "cidade"}},
             {"Portugal", {"country", "país", "pais", "origem"}},
@@ -416,8 +418,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("kept");
         QTest::newRow("spaces") << "a pasta com espaços/" << QStringList({"outra"});
-        QTest::newRow("no final slash: a name prefix") << "a pasta com espaços/pre"
-                                                       << QStringList({"outra", "sem.txt"});
+        QTest::newRow("no final slash: a name prefix")
+            << "a pasta com espaços/pre" << QStringList({"outra", "sem.txt"});
     }
     void thePathIsUsedAsTyped()
     {
@@ -515,10 +517,7 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QString cookieFolder() const
-    {
-        return m_services->cookies.root + loginName() + "/.local/share/Ombrano/Cookies/";
-    }
+    QString cookieFolder() const { return m_services->cookies.root + loginName() + "/.local/share/Ombrano/Cookies/"; }
 
     std::unique_ptr<TestServices> m_services;
     MDIForm1 *m_frame = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "beep.h"
+#include "designwindow.h"
 #include "failure.h"
 #include "imagebutton.h"
 #include "sqlitesettingsstore.h"
@@ -8,12 +9,11 @@
 #include "twips.h"
 #include "userfolders.h"
 #include "windowregistry.h"
-#include "designwindow.h"
 
 #include <QFile>
+#include <QMdiArea>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QMdiArea>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -221,8 +221,7 @@ private slots:
         QTest::newRow("surrogate pair") << pair << pair;
         QTest::newRow("lone high surrogate") << QString::fromUtf16(u"x\xD800y", 3) << QString("x\uFFFDy");
         QTest::newRow("lone low surrogate at the end") << QString::fromUtf16(u"x\xDC00", 2) << QString("x\uFFFD");
-        QTest::newRow("pair the wrong way round")
-            << QString::fromUtf16(u"\xDC00\xD800", 2) << QString("\uFFFD\uFFFD");
+        QTest::newRow("pair the wrong way round") << QString::fromUtf16(u"\xDC00\xD800", 2) << QString("\uFFFD\uFFFD");
         const QString megabyte(1024 * 1024, QChar(0x20AC));
         QTest::newRow("a megabyte") << megabyte << megabyte;
     }
@@ -268,7 +267,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("chinese and greek") << QString("a\u4e2d\u0394b") << QByteArray("a??b");
-        QTest::newRow("lone surrogates") << QString::fromUtf16(u"a\xD800" u"b\xDFFF", 4) << QByteArray("a?b?");
+        QTest::newRow("lone surrogates") << QString::fromUtf16(u"a\xD800"
+                                                               u"b\xDFFF",
+                                                               4)
+                                         << QByteArray("a?b?");
     }
     void charactersOutsideTheCodePageBecomeQuestionMarks()
     {
@@ -294,10 +296,14 @@ private slots:
     {
         QTest::addColumn<QString>("programFolder");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("writable program folder") << "@/program" << "@/program";
-        QTest::newRow("program folder under a file") << "@/blocker/program" << "@/user/data";
-        QTest::newRow("missing program folder") << "@/missing" << "@/user/data";
-        QTest::newRow("no program folder") << "" << "@/user/data";
+        QTest::newRow("writable program folder") << "@/program"
+                                                 << "@/program";
+        QTest::newRow("program folder under a file") << "@/blocker/program"
+                                                     << "@/user/data";
+        QTest::newRow("missing program folder") << "@/missing"
+                                                << "@/user/data";
+        QTest::newRow("no program folder") << ""
+                                           << "@/user/data";
     }
     void dataFolderIsTheProgramFolderOnlyWhenItCanBeWritten()
     {

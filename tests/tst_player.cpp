@@ -73,20 +73,32 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         const QList<std::array<const char *, 3>> rows = {
-            {"Form2", "Image8", "Ver em modo Barra"}, {"Form2", "label1", "Seleccionar Pasta"},
-            {"Form2", "label2", "Fechar Tonalis"}, {"Form2", "Image7", "Tocar rápido para a frente"},
-            {"Form2", "Image1", "Tocar rápido para trás"}, {"Form2", "Image2", "Musica Anterior"},
-            {"Form2", "Image3", "Parar Musica"}, {"Form2", "Image4", "Tocar Musica"},
-            {"Form2", "Image5", "Musica Seguinte"}, {"Form2", "Image6", "Pausar Musica"},
-            {"Form2", "Label4", "Tempo Actual:"}, {"Form2", "Label3", "Tempo total:"},
+            {"Form2", "Image8", "Ver em modo Barra"},
+            {"Form2", "label1", "Seleccionar Pasta"},
+            {"Form2", "label2", "Fechar Tonalis"},
+            {"Form2", "Image7", "Tocar rápido para a frente"},
+            {"Form2", "Image1", "Tocar rápido para trás"},
+            {"Form2", "Image2", "Musica Anterior"},
+            {"Form2", "Image3", "Parar Musica"},
+            {"Form2", "Image4", "Tocar Musica"},
+            {"Form2", "Image5", "Musica Seguinte"},
+            {"Form2", "Image6", "Pausar Musica"},
+            {"Form2", "Label4", "Tempo Actual:"},
+            {"Form2", "Label3", "Tempo total:"},
             {"Form2", "Check1", "Guardar Localização Das Musicas Ao Sair"},
-            {"Picture1", "Imagestop", "Parar Musica"}, {"Picture1", "imgplay", "Tocar Musica"},
-            {"Picture1", "imgpause", "Pausar Musica"}, {"Picture1", "imgback(0)", "Musica Anterior"},
-            {"Picture1", "imgnext", "Próxima Musica"}, {"Picture1", "lbltitulo", "Nada a tocar..."},
-            {"Picture1", "lbltmpactual", "00:00"}, {"Picture1", "Label1", "/ "},
-            {"Picture1", "lbltmptotal", "00:00"}, {"Picture1", "Image1", "Ver em modo Normal"},
+            {"Picture1", "Imagestop", "Parar Musica"},
+            {"Picture1", "imgplay", "Tocar Musica"},
+            {"Picture1", "imgpause", "Pausar Musica"},
+            {"Picture1", "imgback(0)", "Musica Anterior"},
+            {"Picture1", "imgnext", "Próxima Musica"},
+            {"Picture1", "lbltitulo", "Nada a tocar..."},
+            {"Picture1", "lbltmpactual", "00:00"},
+            {"Picture1", "Label1", "/ "},
+            {"Picture1", "lbltmptotal", "00:00"},
+            {"Picture1", "Image1", "Ver em modo Normal"},
             {"Picture1", "Check1", "Esconder Barra"},
-            {"Form3", "Frame1", "Seleccionar pasta:"}, {"Form3", "Image1", "Ok"},
+            {"Form3", "Frame1", "Seleccionar pasta:"},
+            {"Form3", "Image1", "Ok"},
         };
         for (const auto &[window, control, text] : rows)
             QTest::addRow("%s %s", window, control) << window << control << QString::fromUtf8(text);
@@ -213,12 +225,12 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QString>("name");
-        QTest::newRow("next with nothing selected") << -1 << "Image5" << 0 << QStringList{"url a.mp3"} << "a.mp3";
-        QTest::newRow("next") << 0 << "Image5" << 1 << QStringList{"url B.WAV"} << "B.WAV";
+        QTest::newRow("next with nothing selected") << -1 << "Image5" << 0 << QStringList {"url a.mp3"} << "a.mp3";
+        QTest::newRow("next") << 0 << "Image5" << 1 << QStringList {"url B.WAV"} << "B.WAV";
         QTest::newRow("next at the last") << 2 << "Image5" << 2 << QStringList() << "c.wma";
-        QTest::newRow("previous") << 2 << "Image2" << 1 << QStringList{"url B.WAV"} << "B.WAV";
+        QTest::newRow("previous") << 2 << "Image2" << 1 << QStringList {"url B.WAV"} << "B.WAV";
         // Nothing is left selected, and what played stops.
-        QTest::newRow("previous at the first") << 0 << "Image2" << -1 << QStringList{"stop"} << "";
+        QTest::newRow("previous at the first") << 0 << "Image2" << -1 << QStringList {"stop"} << "";
         QTest::newRow("previous with nothing selected") << -1 << "Image2" << -1 << QStringList() << "";
     }
     void nextAndPrevious()
@@ -263,7 +275,8 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::newRow("next") << "Image5" << QString();
         QTest::newRow("previous") << "Image2" << QString();
-        QTest::newRow("play") << "Image4" << "play";
+        QTest::newRow("play") << "Image4"
+                              << "play";
     }
     void anEmptyFolderOnlyChangesTheCaptions()
     {
@@ -274,7 +287,7 @@ private slots:
         Form2 *w = openPlayer();
         QCOMPARE(w->File1->listCount(), 0);
         click(w->findChild<ImageButton *>(button));
-        const QStringList calls = call.isEmpty() ? QStringList() : QStringList{call};
+        const QStringList calls = call.isEmpty() ? QStringList() : QStringList {call};
         QCOMPARE(m_services->player.calls, calls);
         QCOMPARE(w->windowTitle(), QString("Tonalis - "));
         QCOMPARE(w->File1->listIndex(), -1);
@@ -329,8 +342,10 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("call");
-        QTest::newRow("forward") << "Image7" << "fastForward";
-        QTest::newRow("reverse") << "Image1" << "fastReverse";
+        QTest::newRow("forward") << "Image7"
+                                 << "fastForward";
+        QTest::newRow("reverse") << "Image1"
+                                 << "fastReverse";
     }
     void scanningLeavesTheCaptions()
     {
@@ -427,11 +442,21 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("title");
-        QTest::newRow("next") << "imgnext" << "url a.mp3" << "a.mp3";
-        QTest::newRow("play") << "imgplay" << "play" << "";
-        QTest::newRow("pause") << "imgpause" << "pause" << "Tonalis - Em pausa...";
-        QTest::newRow("stop") << "Imagestop" << "stop" << "Tonalis - Stop";
-        QTest::newRow("previous") << "imgback(0)" << "" << "";
+        QTest::newRow("next") << "imgnext"
+                              << "url a.mp3"
+                              << "a.mp3";
+        QTest::newRow("play") << "imgplay"
+                              << "play"
+                              << "";
+        QTest::newRow("pause") << "imgpause"
+                               << "pause"
+                               << "Tonalis - Em pausa...";
+        QTest::newRow("stop") << "Imagestop"
+                              << "stop"
+                              << "Tonalis - Stop";
+        QTest::newRow("previous") << "imgback(0)"
+                                  << ""
+                                  << "";
     }
     void aBarButtonBeforeThePlayerWasOpenedDrivesAHiddenPlayer()
     {
@@ -445,7 +470,7 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(entries(w), music);
         call.replace("url ", "url " + m_music.path() + "/");
-        QCOMPARE(m_services->player.calls, call.isEmpty() ? QStringList() : QStringList{call});
+        QCOMPARE(m_services->player.calls, call.isEmpty() ? QStringList() : QStringList {call});
         QCOMPARE(bar()->lbltitulo->text(), title);
         QVERIFY(bar()->isVisible());
     }

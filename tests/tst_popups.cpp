@@ -26,7 +26,7 @@ namespace {
 enum class Opener { None, Script, Unreadable };
 
 // What a closure sounds like.
-const FakeBeep::Sounded tone{800, 200};
+const FakeBeep::Sounded tone {800, 200};
 
 QStringList entries(const QListWidget *list)
 {
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    rlimit m_old{};
+    rlimit m_old {};
     void (*m_oldHandler)(int) = nullptr;
 };
 
@@ -116,19 +116,18 @@ private slots:
         QTest::addColumn<QStringList>("blocked");
         const QString address = "http://anuncio.pt/promo";
         const QStringList none;
-        QTest::newRow("pop-up") << Opener::Script << true << false << "" << true << QStringList{address};
+        QTest::newRow("pop-up") << Opener::Script << true << false << "" << true << QStringList {address};
         QTest::newRow("the user's window") << Opener::None << true << false << "" << false << none;
         QTest::newRow("white-listed") << Opener::Script << true << false << address << false << none;
         QTest::newRow("white list differs in case")
-            << Opener::Script << true << false << "http://Anuncio.pt/promo" << true << QStringList{address};
+            << Opener::Script << true << false << "http://Anuncio.pt/promo" << true << QStringList {address};
         QTest::newRow("white list has a trailing slash")
-            << Opener::Script << true << false << address + "/" << true << QStringList{address};
+            << Opener::Script << true << false << address + "/" << true << QStringList {address};
         QTest::newRow("not an HTML document") << Opener::Script << false << false << "" << false << none;
         QTest::newRow("opener unreadable, even when white-listed")
-            << Opener::Unreadable << true << false << address << true << QStringList{address};
+            << Opener::Unreadable << true << false << address << true << QStringList {address};
         QTest::newRow("address unreadable") << Opener::Script << true << true << "" << true << none;
-        QTest::newRow("the user's window, address unreadable")
-            << Opener::None << true << true << "" << false << none;
+        QTest::newRow("the user's window, address unreadable") << Opener::None << true << true << "" << false << none;
     }
     void tickClosesScriptOpenedWindowsOffTheWhiteList()
     {
@@ -225,7 +224,7 @@ private slots:
         m_frame->item("bloq")->trigger();
         QCOMPARE(m_services->windows->find("Form8"), w);
         QVERIFY(w->isVisible());
-        QCOMPARE(entries(w->lstBlockedUrls), QStringList{"http://a.pt/"});
+        QCOMPARE(entries(w->lstBlockedUrls), QStringList {"http://a.pt/"});
         QCOMPARE(w->windowTitle(), QString("Ombrano - Bloquear Pop-Ups - Activado"));
     }
 
@@ -272,20 +271,21 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("lines") << QByteArray("http://a.pt/\r\nhttp://b.pt/\r\n")
-                               << QStringList{"http://a.pt/", "http://b.pt/"};
-        QTest::newRow("duplicates give one entry")
-            << QByteArray("http://a.pt/\r\nhttp://b.pt/\r\nhttp://a.pt/\r\n") << QStringList{"http://a.pt/", "http://b.pt/"};
-        QTest::newRow("a comma splits") << QByteArray("http://a.pt/?x=1,2\r\n") << QStringList{"http://a.pt/?x=1", "2"};
+                               << QStringList {"http://a.pt/", "http://b.pt/"};
+        QTest::newRow("duplicates give one entry") << QByteArray("http://a.pt/\r\nhttp://b.pt/\r\nhttp://a.pt/\r\n")
+                                                   << QStringList {"http://a.pt/", "http://b.pt/"};
+        QTest::newRow("a comma splits") << QByteArray("http://a.pt/?x=1,2\r\n")
+                                        << QStringList {"http://a.pt/?x=1", "2"};
         QTest::newRow("blanks before a field are skipped")
-            << QByteArray("  http://a.pt/,\thttp://b.pt/ \r\n") << QStringList{"http://a.pt/", "http://b.pt/ "};
-        QTest::newRow("a quoted field keeps its comma")
-            << QByteArray("\"http://a.pt/?x=1,2\"\r\nhttp://b.pt/\r\n") << QStringList{"http://a.pt/?x=1,2", "http://b.pt/"};
+            << QByteArray("  http://a.pt/,\thttp://b.pt/ \r\n") << QStringList {"http://a.pt/", "http://b.pt/ "};
+        QTest::newRow("a quoted field keeps its comma") << QByteArray("\"http://a.pt/?x=1,2\"\r\nhttp://b.pt/\r\n")
+                                                        << QStringList {"http://a.pt/?x=1,2", "http://b.pt/"};
         QTest::newRow("text after a closing quote is dropped")
-            << QByteArray("\"http://a.pt/\"resto,http://b.pt/\r\n") << QStringList{"http://a.pt/", "http://b.pt/"};
+            << QByteArray("\"http://a.pt/\"resto,http://b.pt/\r\n") << QStringList {"http://a.pt/", "http://b.pt/"};
         QTest::newRow("bare line feeds, no last line end")
-            << QByteArray("http://a.pt/\nhttp://b.pt/") << QStringList{"http://a.pt/", "http://b.pt/"};
-        QTest::newRow("Windows-1252") << QByteArray("http://caf\xe9.pt/\x80\r\n") << QStringList{"http://café.pt/€"};
-        QTest::newRow("empty file") << QByteArray("") << QStringList{};
+            << QByteArray("http://a.pt/\nhttp://b.pt/") << QStringList {"http://a.pt/", "http://b.pt/"};
+        QTest::newRow("Windows-1252") << QByteArray("http://caf\xe9.pt/\x80\r\n") << QStringList {"http://café.pt/€"};
+        QTest::newRow("empty file") << QByteArray("") << QStringList {};
     }
     void whiteListFileIsReadFieldByField()
     {
@@ -345,13 +345,12 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("whiteList");
         QTest::newRow("allow, yes") << true << QMessageBox::Yes << "Adicionar http://b.pt/ á lista?"
-                                    << QStringList{"http://a.pt/", "http://b.pt/"};
+                                    << QStringList {"http://a.pt/", "http://b.pt/"};
         QTest::newRow("allow, no") << true << QMessageBox::No << "Adicionar http://b.pt/ á lista?"
-                                   << QStringList{"http://a.pt/"};
-        QTest::newRow("remove, yes") << false << QMessageBox::Yes << "Remover http://a.pt/ da lista?"
-                                     << QStringList{};
+                                   << QStringList {"http://a.pt/"};
+        QTest::newRow("remove, yes") << false << QMessageBox::Yes << "Remover http://a.pt/ da lista?" << QStringList {};
         QTest::newRow("remove, no") << false << QMessageBox::No << "Remover http://a.pt/ da lista?"
-                                    << QStringList{"http://a.pt/"};
+                                    << QStringList {"http://a.pt/"};
     }
     void doubleClickAsksAboutTheEntry()
     {
@@ -368,7 +367,7 @@ private slots:
         QCOMPARE(m_services->messages.shown.first().title, QString("Ombrano"));
         QCOMPARE(m_services->messages.shown.first().text, question);
         QCOMPARE(entries(w->lstWhiteList), whiteList);
-        QCOMPARE(entries(w->lstBlockedUrls), QStringList{"http://b.pt/"});
+        QCOMPARE(entries(w->lstBlockedUrls), QStringList {"http://b.pt/"});
     }
 
     void allowingAnAddressAlreadyAllowedChangesNothing()
@@ -378,7 +377,7 @@ private slots:
         w->lstBlockedUrls->addItem("http://a.pt/");
         m_services->messages.answer = QMessageBox::Yes;
         doubleClick(w->lstBlockedUrls, 0);
-        QCOMPARE(entries(w->lstWhiteList), QStringList{"http://a.pt/"});
+        QCOMPARE(entries(w->lstWhiteList), QStringList {"http://a.pt/"});
     }
 
     void doubleClickOnAnEmptyListAsksNothing()

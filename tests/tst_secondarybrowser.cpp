@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(w->normalGeometry().size(), twips::size(8250, 4365));
         QCOMPARE(w->Image1.size(), 1);
         QCOMPARE(w->Image1[0]->objectName(), QString("Image1(0)"));
-        const QStringList images{"Image1(0)", "Image2", "Image3", "Image5", "Image4", "Image6"};
+        const QStringList images {"Image1(0)", "Image2", "Image3", "Image5", "Image4", "Image6"};
         for (int i = 0; i < images.size(); ++i) {
             auto *image = w->Picture1->findChild<ImageButton *>(images[i]);
             QVERIFY2(image, qPrintable(images[i]));
@@ -198,10 +198,10 @@ private slots:
     {
         QTest::addColumn<QString>("image");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("back") << "Image1(0)" << QStringList{"GoBack"};
-        QTest::newRow("forward") << "Image2" << QStringList{"GoForward"};
-        QTest::newRow("stop") << "Image3" << QStringList{"Stop"};
-        QTest::newRow("no action") << "Image5" << QStringList{};
+        QTest::newRow("back") << "Image1(0)" << QStringList {"GoBack"};
+        QTest::newRow("forward") << "Image2" << QStringList {"GoForward"};
+        QTest::newRow("stop") << "Image3" << QStringList {"Stop"};
+        QTest::newRow("no action") << "Image5" << QStringList {};
     }
     void toolImagesRunTheirCommands()
     {
@@ -210,7 +210,9 @@ private slots:
         Form11 *w = openSecondary();
         FakeWebBrowser *c = control(w);
         c->calls.clear();
-        c->failing << "GoBack" << "GoForward" << "Stop";  // nothing to go back to: ignored
+        c->failing << "GoBack"
+                   << "GoForward"
+                   << "Stop"; // nothing to go back to: ignored
         QTest::mouseClick(w->findChild<ImageButton *>(image), Qt::LeftButton);
         QCOMPARE(c->calls, calls);
         QVERIFY(w->isVisible());

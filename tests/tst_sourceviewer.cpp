@@ -116,11 +116,9 @@ private slots:
         QTest::newRow("once") << QByteArray() << "<p>a</p>" << 1 << QByteArray("<p>a</p>\r\n");
         QTest::newRow("twice") << QByteArray() << "<p>a</p>" << 2 << QByteArray("<p>a</p>\r\n<p>a</p>\r\n");
         QTest::newRow("empty text") << QByteArray() << "" << 1 << QByteArray("\r\n");
-        QTest::newRow("earlier contents stay") << QByteArray("antes\r\n") << "x" << 1
-                                               << QByteArray("antes\r\nx\r\n");
+        QTest::newRow("earlier contents stay") << QByteArray("antes\r\n") << "x" << 1 << QByteArray("antes\r\nx\r\n");
         QTest::newRow("lines end in CR LF") << QByteArray() << "<a>\n<b>" << 1 << QByteArray("<a>\r\n<b>\r\n");
-        QTest::newRow("single-byte code page") << QByteArray() << "Olá € ✓" << 1
-                                               << QByteArray("Ol\xe1 \x80 ?\r\n");
+        QTest::newRow("single-byte code page") << QByteArray() << "Olá € ✓" << 1 << QByteArray("Ol\xe1 \x80 ?\r\n");
     }
     void savingAppendsTheTextAndCrLfEachTime()
     {
@@ -160,10 +158,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("empty path") << "" << "Caminho de ficheiro vazio";
-        QTest::newRow("blank path") << "   " << "Caminho de ficheiro vazio";
-        QTest::newRow("missing folder") << "missing/x.txt" << "Não foi possível abrir";
-        QTest::newRow("a folder") << "." << "Não foi possível abrir";
+        QTest::newRow("empty path") << ""
+                                    << "Caminho de ficheiro vazio";
+        QTest::newRow("blank path") << "   "
+                                    << "Caminho de ficheiro vazio";
+        QTest::newRow("missing folder") << "missing/x.txt"
+                                        << "Não foi possível abrir";
+        QTest::newRow("a folder") << "."
+                                  << "Não foi possível abrir";
     }
     void aFailedSaveGoesToTheErrorListAndKeepsTheText()
     {
@@ -212,12 +214,18 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("help");
-        QTest::newRow("Text1") << "Text1" << "Código Fonte";
-        QTest::newRow("Text2") << "Text2" << "Directório e nome do ficheiro";
-        QTest::newRow("Image2") << "Image2" << "Novo";
-        QTest::newRow("label2") << "label2" << "Abrir";
-        QTest::newRow("label1") << "label1" << "Guardar";
-        QTest::newRow("Image1") << "Image1" << "Fechar o Source Code";
+        QTest::newRow("Text1") << "Text1"
+                               << "Código Fonte";
+        QTest::newRow("Text2") << "Text2"
+                               << "Directório e nome do ficheiro";
+        QTest::newRow("Image2") << "Image2"
+                                << "Novo";
+        QTest::newRow("label2") << "label2"
+                                << "Abrir";
+        QTest::newRow("label1") << "label1"
+                                << "Guardar";
+        QTest::newRow("Image1") << "Image1"
+                                << "Fechar o Source Code";
     }
     void helpLineNamesTheControlUnderTheMouse()
     {
@@ -268,10 +276,7 @@ private slots:
     }
 
 private:
-    frmBrowser *defaultBrowser() const
-    {
-        return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
-    }
+    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
     static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
     QString defaultFile() const { return m_services->programFolder() + "/CodigoFonte.txt"; }
     soucercode *showSource()

@@ -47,9 +47,12 @@ private slots:
     {
         QTest::addColumn<QString>("programVersion");
         QTest::addColumn<QString>("text");
-        QTest::newRow("9.0.0.1") << "9.0.0.1" << "9.0.1";
-        QTest::newRow("build number left out") << "10.2.3.4" << "10.2.4";
-        QTest::newRow("plain integers") << "01.00.00.07" << "1.0.7";
+        QTest::newRow("9.0.0.1") << "9.0.0.1"
+                                 << "9.0.1";
+        QTest::newRow("build number left out") << "10.2.3.4"
+                                               << "10.2.4";
+        QTest::newRow("plain integers") << "01.00.00.07"
+                                        << "1.0.7";
     }
     void localTextIsMajorMinorAndRevision()
     {
@@ -63,13 +66,20 @@ private slots:
         QTest::addColumn<QString>("remote");
         QTest::addColumn<QString>("local");
         QTest::addColumn<bool>("newer");
-        QTest::newRow("equal") << "9.0.1" << "9.0.1" << false;
-        QTest::newRow("a line break after it") << "9.0.1\r\n" << "9.0.1" << true;
-        QTest::newRow("9.0.10 before 9.0.9") << "9.0.10" << "9.0.9" << false;
-        QTest::newRow("10.0.0 before 9.0.1") << "10.0.0" << "9.0.1" << false;
-        QTest::newRow("9.0.2 after 9.0.1") << "9.0.2" << "9.0.1" << true;
-        QTest::newRow("case counts") << "9.0.1a" << "9.0.1A" << true;
-        QTest::newRow("an empty page") << "" << "9.0.1" << false;
+        QTest::newRow("equal") << "9.0.1"
+                               << "9.0.1" << false;
+        QTest::newRow("a line break after it") << "9.0.1\r\n"
+                                               << "9.0.1" << true;
+        QTest::newRow("9.0.10 before 9.0.9") << "9.0.10"
+                                             << "9.0.9" << false;
+        QTest::newRow("10.0.0 before 9.0.1") << "10.0.0"
+                                             << "9.0.1" << false;
+        QTest::newRow("9.0.2 after 9.0.1") << "9.0.2"
+                                           << "9.0.1" << true;
+        QTest::newRow("case counts") << "9.0.1a"
+                                     << "9.0.1A" << true;
+        QTest::newRow("an empty page") << ""
+                                       << "9.0.1" << false;
     }
     void versionsCompareAsText()
     {
@@ -153,8 +163,9 @@ private slots:
         QCOMPARE(shown.icon, QMessageBox::Information);
         if (newer) {
             QCOMPARE(shown.title, QString("Update Available!"));
-            QCOMPARE(shown.text, QString("There is an update available,\r\nPlease Close Ombrano Before Instaling "
-                                         "The Update.\r\nDo you want to download the update?"));
+            QCOMPARE(shown.text,
+                     QString("There is an update available,\r\nPlease Close Ombrano Before Instaling "
+                             "The Update.\r\nDo you want to download the update?"));
         } else {
             QCOMPARE(shown.title, QString("Up To date!"));
             QCOMPARE(shown.text, QString("You have the latest version of Ombrano."));
@@ -168,9 +179,10 @@ private slots:
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("fetchError");
         QTest::addColumn<QString>("status");
-        QTest::newRow("32768 bytes") << QByteArray(32768, '9') << "" << "An error ocurred. Overflow";
-        QTest::newRow("a longer page, read no further")
-            << QByteArray(100000, '9') << "" << "An error ocurred. Overflow";
+        QTest::newRow("32768 bytes") << QByteArray(32768, '9') << ""
+                                     << "An error ocurred. Overflow";
+        QTest::newRow("a longer page, read no further") << QByteArray(100000, '9') << ""
+                                                        << "An error ocurred. Overflow";
         QTest::newRow("no network") << QByteArray() << "Host www.ombrano.pt not found"
                                     << "An error ocurred. Host www.ombrano.pt not found";
         const QString longError = "SSL handshake failed: The host name did not match any of the valid hosts "
@@ -199,8 +211,11 @@ private slots:
         QVERIFY(w->Frame1->contentsRect().contains(line->geometry()));
         const QRect needed = line->fontMetrics().boundingRect(QRect(0, 0, line->width(), 0), Qt::TextWordWrap, status);
         QVERIFY2(needed.width() <= line->width() && needed.height() <= line->height(),
-                 qPrintable(QString("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
-                                .arg(line->width()).arg(line->height())));
+                 qPrintable(QString("%1x%2 in %3x%4")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(line->width())
+                                .arg(line->height())));
     }
 
     void yesHandsTheArchiveToTheDownloadPath_data()

@@ -11,7 +11,7 @@ class WindowRegistry;
 class ErrorListReporter : public ErrorReporter
 {
 public:
-    explicit ErrorListReporter(WindowRegistry &windows) : m_windows(windows) {}
+    explicit ErrorListReporter(WindowRegistry &windows) : m_windows(windows) { }
     void report(const QString &description) override;
 
 private:

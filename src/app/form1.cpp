@@ -31,7 +31,6 @@ QLabel *whiteLabel(const QString &text, const char *name, const QRect &place, QW
     return label;
 }
 
-
 } // namespace
 
 Form1::Form1(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
@@ -45,7 +44,8 @@ Form1::Form1(Services &services, QWidget *parent) : QWidget(parent), m_services(
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(twips::size(6750, 5580));
 
-    Image1 = new ImageButton(QStringLiteral("Ok"), QStringLiteral("emblem-default"), QStyle::SP_DialogApplyButton, this);
+    Image1
+        = new ImageButton(QStringLiteral("Ok"), QStringLiteral("emblem-default"), QStyle::SP_DialogApplyButton, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twips::rect(3000, 5040, 480, 480));
     Label2 = whiteLabel(QStringLiteral("Feito por: ") + author, "Label2", twips::rect(120, 720, 2415, 255), this);

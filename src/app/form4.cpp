@@ -30,10 +30,13 @@ Form4::Form4(Services &services, QWidget *parent) : QWidget(parent), m_services(
     toolwindow::whiteBackground(this);
     resize(twips::size(5865, 5280));
 
-    Command4 = toolwindow::whiteButton(QStringLiteral("Modo SideBar"), "Command4", twips::rect(3000, 4800, 1335, 375), this);
+    Command4
+        = toolwindow::whiteButton(QStringLiteral("Modo SideBar"), "Command4", twips::rect(3000, 4800, 1335, 375), this);
     Command3 = toolwindow::whiteButton(QStringLiteral("Fechar"), "Command3", twips::rect(4440, 4800, 1335, 375), this);
-    Command2 = toolwindow::whiteButton(QStringLiteral("Carregar Notas"), "Command2", twips::rect(1560, 4800, 1335, 375), this);
-    Command1 = toolwindow::whiteButton(QStringLiteral("Guardar Notas"), "Command1", twips::rect(120, 4800, 1335, 375), this);
+    Command2 = toolwindow::whiteButton(QStringLiteral("Carregar Notas"), "Command2", twips::rect(1560, 4800, 1335, 375),
+                                       this);
+    Command1
+        = toolwindow::whiteButton(QStringLiteral("Guardar Notas"), "Command1", twips::rect(120, 4800, 1335, 375), this);
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips::rect(0, 0, 5895, 4695));
@@ -63,8 +66,9 @@ void Form4::abrir()
 
 void Form4::save()
 {
-    reportFailure(m_services.errors,
-        [this] { m_services.settings.write(product::toolSettings(), noteSection, noteKey, Text1->toPlainText()); });
+    reportFailure(m_services.errors, [this] {
+        m_services.settings.write(product::toolSettings(), noteSection, noteKey, Text1->toPlainText());
+    });
 }
 
 void Form4::sideBarMode()

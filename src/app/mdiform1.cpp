@@ -13,10 +13,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QKeySequence>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -93,8 +93,8 @@ constexpr MenuEntry menuBarEntries[] = {
 
 } // namespace
 
-MDIForm1::MDIForm1(Services &services, QWidget *parent)
-    : QMainWindow(parent), m_services(services), m_area(new QMdiArea(this)), m_bottomBars(nullptr)
+MDIForm1::MDIForm1(Services &services, QWidget *parent) :
+    QMainWindow(parent), m_services(services), m_area(new QMdiArea(this)), m_bottomBars(nullptr)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Ombrano Explorer"));

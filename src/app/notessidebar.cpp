@@ -38,12 +38,16 @@ NotesSideBar::NotesSideBar(Services &services, QWidget *parent) : QDockWidget(pa
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    createImageButtons(box, {
-        {Image2, "Image2", "Carregar Notas", "document-open", QStyle::SP_DialogOpenButton, twips::rect(0, 6840, 495, 495)},
-        {Image3, "Image3", "Guardar", "document-save", QStyle::SP_DialogSaveButton, twips::rect(600, 6840, 495, 495)},
-        {Image4, "Image4", "Modo Normal", "view-restore", QStyle::SP_FileIcon, twips::rect(1200, 6840, 495, 495)},
-        {Image5, "Image5", "", "go-next", QStyle::SP_ArrowRight, twips::rect(1800, 6840, 495, 495)},
-    });
+    createImageButtons(
+        box,
+        {
+            {Image2, "Image2", "Carregar Notas", "document-open", QStyle::SP_DialogOpenButton,
+             twips::rect(0, 6840, 495, 495)},
+            {Image3, "Image3", "Guardar", "document-save", QStyle::SP_DialogSaveButton,
+             twips::rect(600, 6840, 495, 495)},
+            {Image4, "Image4", "Modo Normal", "view-restore", QStyle::SP_FileIcon, twips::rect(1200, 6840, 495, 495)},
+            {Image5, "Image5", "", "go-next", QStyle::SP_ArrowRight, twips::rect(1800, 6840, 495, 495)},
+        });
 
     connect(Image2, &ImageButton::clicked, this, &NotesSideBar::loadNote);
     connect(Image3, &ImageButton::clicked, this, &NotesSideBar::storeNote);

@@ -18,11 +18,11 @@ struct PageCommand {
 };
 
 constexpr PageCommand pageCommands[] = {
-    {"open2", olecmd::Open, olecmd::PromptUser},    {"setup", olecmd::PageSetup, olecmd::Default},
-    {"savep", olecmd::Save, olecmd::Default},       {"saveas", olecmd::SaveAs, olecmd::Default},
-    {"print", olecmd::Print, olecmd::Default},      {"props", olecmd::Properties, olecmd::Default},
-    {"cut", olecmd::Cut, olecmd::Default},          {"copy", olecmd::Copy, olecmd::Default},
-    {"colar", olecmd::Paste, olecmd::Default},      {"selectall", olecmd::SelectAll, olecmd::Default},
+    {"open2", olecmd::Open, olecmd::PromptUser}, {"setup", olecmd::PageSetup, olecmd::Default},
+    {"savep", olecmd::Save, olecmd::Default},    {"saveas", olecmd::SaveAs, olecmd::Default},
+    {"print", olecmd::Print, olecmd::Default},   {"props", olecmd::Properties, olecmd::Default},
+    {"cut", olecmd::Cut, olecmd::Default},       {"copy", olecmd::Copy, olecmd::Default},
+    {"colar", olecmd::Paste, olecmd::Default},   {"selectall", olecmd::SelectAll, olecmd::Default},
 };
 
 // Nothing is reported, and the command is sent even when the focus could

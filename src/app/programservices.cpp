@@ -13,18 +13,17 @@ ProgramServices::Places ProgramServices::userPlaces()
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
 }
 
-ProgramServices::ProgramServices(const Places &places)
-    : m_settings(places.settingsFile),
-      m_browsers(std::make_unique<QtWebBrowserFactory>(
-          m_openBrowsers, m_dialogs, m_messages,
-          QtWebBrowserFactory::Pages{places.programFolder + QStringLiteral("/SysFiles/") + product::welcomePage(),
-                                     product::searchFrontPage()},
-          places.profileFolder)),
-      m_cookies(std::make_unique<QtCookieStore>(*m_browsers, profileRoot(), cookieSubfolder())),
-      m_windows(std::make_unique<WindowRegistry>()),
-      m_errors(std::make_unique<ErrorListReporter>(*m_windows))
+ProgramServices::ProgramServices(const Places &places) :
+    m_settings(places.settingsFile),
+    m_browsers(std::make_unique<QtWebBrowserFactory>(
+        m_openBrowsers, m_dialogs, m_messages,
+        QtWebBrowserFactory::Pages {places.programFolder + QStringLiteral("/SysFiles/") + product::welcomePage(),
+                                    product::searchFrontPage()},
+        places.profileFolder)),
+    m_cookies(std::make_unique<QtCookieStore>(*m_browsers, profileRoot(), cookieSubfolder())),
+    m_windows(std::make_unique<WindowRegistry>()), m_errors(std::make_unique<ErrorListReporter>(*m_windows))
 {
-    m_services = std::make_unique<Services>(Services{
+    m_services = std::make_unique<Services>(Services {
         .settings = m_settings,
         .messages = m_messages,
         .shell = m_shell,
@@ -48,7 +47,7 @@ ProgramServices::ProgramServices(const Places &places)
 
 QStringList ProgramServices::notices() const
 {
-    return m_settings.notice().isEmpty() ? QStringList() : QStringList{m_settings.notice()};
+    return m_settings.notice().isEmpty() ? QStringList() : QStringList {m_settings.notice()};
 }
 
 ProgramServices::~ProgramServices()

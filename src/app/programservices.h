@@ -5,19 +5,19 @@
 #include "beat.h"
 #include "beep.h"
 #include "clock.h"
+#include "errorlistreporter.h"
 #include "filedialogs.h"
 #include "httpfetch.h"
 #include "messagebox.h"
 #include "networkconnection.h"
 #include "program.h"
-#include "qtmediaplayer.h"
 #include "qtcookiestore.h"
+#include "qtmediaplayer.h"
 #include "qtwebbrowser.h"
 #include "services.h"
 #include "shell.h"
 #include "sqlitesettingsstore.h"
 #include "windowregistry.h"
-#include "errorlistreporter.h"
 
 #include <memory>
 
@@ -26,7 +26,7 @@ class ProgramServices
 {
 public:
     struct Places {
-        QString settingsFile;  // the settings store
+        QString settingsFile; // the settings store
         QString profileFolder; // the web engine's profile (cookies among it)
         QString programFolder; // the folder holding SysFiles
         QString userDataFolder; // the user's data folder, used when the program folder cannot be written
@@ -53,7 +53,7 @@ private:
     QtHttpFetch m_http;
     Beat m_beat;
     AudioBeep m_beep;
-    QtMediaPlayer m_player{m_beat};
+    QtMediaPlayer m_player {m_beat};
     std::unique_ptr<QtWebBrowserFactory> m_browsers;
     std::unique_ptr<QtCookieStore> m_cookies;
     std::unique_ptr<WindowRegistry> m_windows;

@@ -17,13 +17,13 @@
 #include "webbrowser.h"
 #include "windowregistry.h"
 
-#include <QPointer>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace {
 
@@ -73,16 +73,16 @@ void soucercode::createControls()
     Image2 = new ImageButton(QStringLiteral("Novo"), QStringLiteral("document-new"), QStyle::SP_FileIcon, this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(twips::rect(5160, 5760, 480, 480));
-    label2 = new ImageButton(QStringLiteral("Abrir"), QStringLiteral("document-open"), QStyle::SP_DialogOpenButton,
-                             this);
+    label2
+        = new ImageButton(QStringLiteral("Abrir"), QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, this);
     label2->setObjectName(QStringLiteral("label2"));
     label2->setGeometry(twips::rect(5760, 5760, 480, 480));
     label1 = new ImageButton(QStringLiteral("Guardar"), QStringLiteral("document-save"), QStyle::SP_DialogSaveButton,
                              this);
     label1->setObjectName(QStringLiteral("label1"));
     label1->setGeometry(twips::rect(6360, 5760, 480, 480));
-    Image1 = new ImageButton(QStringLiteral("Fechar"), QStringLiteral("window-close"), QStyle::SP_DialogCloseButton,
-                             this);
+    Image1
+        = new ImageButton(QStringLiteral("Fechar"), QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twips::rect(6960, 5760, 480, 480));
 
@@ -96,10 +96,10 @@ void soucercode::createControls()
         {Image1, QStringLiteral("Fechar o Source Code")},
     };
     // The text box's moves arrive at its viewport; the others at themselves.
-    for (QWidget *watched : {static_cast<QWidget *>(Text1->viewport()), static_cast<QWidget *>(Text2),
-                             static_cast<QWidget *>(Label3), static_cast<QWidget *>(Image2),
-                             static_cast<QWidget *>(label2), static_cast<QWidget *>(label1),
-                             static_cast<QWidget *>(Image1)}) {
+    for (QWidget *watched :
+         {static_cast<QWidget *>(Text1->viewport()), static_cast<QWidget *>(Text2), static_cast<QWidget *>(Label3),
+          static_cast<QWidget *>(Image2), static_cast<QWidget *>(label2), static_cast<QWidget *>(label1),
+          static_cast<QWidget *>(Image1)}) {
         watched->setMouseTracking(true);
         watched->installEventFilter(this);
     }

@@ -20,11 +20,12 @@ void defineBrowserWindows(Services &services)
         addBrowserKeys(*window);
         return window;
     });
-    windows.define(QStringLiteral("Form6"), Placement::FrameChild, [&services] { return new Form6(services); },
-                   Border::Fixed);
+    windows.define(
+        QStringLiteral("Form6"), Placement::FrameChild, [&services] { return new Form6(services); }, Border::Fixed);
     windows.define(QStringLiteral("Form11"), Placement::TopLevel, [&services] { return new Form11(services); });
-    windows.define(QStringLiteral("optionhomepage"), Placement::FrameChild,
-                   [&services] { return new optionhomepage(services); }, Border::Fixed);
+    windows.define(
+        QStringLiteral("optionhomepage"), Placement::FrameChild, [&services] { return new optionhomepage(services); },
+        Border::Fixed);
 
     const auto newBrowserWindow = [&windows] { windows.createInstance(QStringLiteral("frmBrowser")); };
     windows.defineCommand(QStringLiteral("newww"), newBrowserWindow);

@@ -96,6 +96,7 @@ void Form6::showConnected()
 void Form6::go()
 {
     WindowRegistry::hideWindow(this);
-    toolwindow::setTextIfChanged(Text3, IsConnected() ? QStringLiteral("Conectado") : QStringLiteral("Não há conecção!"));
+    toolwindow::setTextIfChanged(Text3,
+                                 IsConnected() ? QStringLiteral("Conectado") : QStringLiteral("Não há conecção!"));
     WindowRegistry::hideWindow(this);
 }

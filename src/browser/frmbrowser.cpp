@@ -21,8 +21,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QProgressBar>
@@ -51,11 +51,11 @@ bool isEnterKey(const QEvent *event)
 QStringList frmBrowser::presetAddresses()
 {
     return {
-        QStringLiteral("http://www.google.pt/"),   QStringLiteral("http://www.hotmail.com/"),
-        QStringLiteral("http://www.sapo.pt/"),     product::site() + QLatin1Char('/'),
-        QStringLiteral("http://www.publico.pt/"),  QStringLiteral("http://www.dn.pt/"),
-        QStringLiteral("http://www.rtp.pt/"),      QStringLiteral("http://www.expresso.pt/"),
-        QStringLiteral("http://www.record.pt/"),   QStringLiteral("http://www.abola.pt/"),
+        QStringLiteral("http://www.google.pt/"),     QStringLiteral("http://www.hotmail.com/"),
+        QStringLiteral("http://www.sapo.pt/"),       product::site() + QLatin1Char('/'),
+        QStringLiteral("http://www.publico.pt/"),    QStringLiteral("http://www.dn.pt/"),
+        QStringLiteral("http://www.rtp.pt/"),        QStringLiteral("http://www.expresso.pt/"),
+        QStringLiteral("http://www.record.pt/"),     QStringLiteral("http://www.abola.pt/"),
         QStringLiteral("http://www.wikipedia.org/"),
     };
 }
@@ -63,8 +63,8 @@ QStringList frmBrowser::presetAddresses()
 QString frmBrowser::quickSearchAddress(const QString &text)
 {
     // The text goes in exactly as typed: nothing of it is escaped.
-    return QStringLiteral("http://") + product::searchHost()
-        + QStringLiteral("/search?hl=en&ie=UTF-8&oe=UTF-8&q=") + text;
+    return QStringLiteral("http://") + product::searchHost() + QStringLiteral("/search?hl=en&ie=UTF-8&oe=UTF-8&q=")
+        + text;
 }
 
 frmBrowser::frmBrowser(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
@@ -171,21 +171,23 @@ void frmBrowser::createControls()
 
 void frmBrowser::createImages()
 {
-    createImageButtons(this, {
-        {Image10, "Image10", "Fechar Tudo!", "application-exit", QStyle::SP_DialogCloseButton,
-         twips::rect(6600, 120, 480, 480)},
-        {Image9, "Image9", "Bloquear Pop-Ups", "security-high", QStyle::SP_MessageBoxWarning,
-         twips::rect(5880, 120, 480, 480)},
-        {Image8, "Image8", "Tonalis", "audio-x-generic", QStyle::SP_MediaPlay, twips::rect(5160, 120, 480, 480)},
-        {Image7, "Image7", "Favoritos", "bookmark-new", QStyle::SP_DirLinkIcon, twips::rect(4440, 120, 480, 480)},
-        {Image6, "Image6", "Parar", "process-stop", QStyle::SP_BrowserStop, twips::rect(1560, 120, 480, 480)},
-        {Image5, "Image5", "Procurar", "edit-find", QStyle::SP_FileDialogContentsView,
-         twips::rect(3720, 120, 480, 480)},
-        {Image4, "Image4", "Homepage", "go-home", QStyle::SP_DirHomeIcon, twips::rect(3000, 120, 480, 480)},
-        {Image3, "Image3", "Refrescar", "view-refresh", QStyle::SP_BrowserReload, twips::rect(2280, 120, 480, 480)},
-        {Image2, "Image2", "Seguinte", "go-next", QStyle::SP_ArrowForward, twips::rect(840, 120, 495, 495)},
-        {Image1, "Image1", "Anterior", "go-previous", QStyle::SP_ArrowBack, twips::rect(120, 120, 480, 480)},
-    });
+    createImageButtons(
+        this,
+        {
+            {Image10, "Image10", "Fechar Tudo!", "application-exit", QStyle::SP_DialogCloseButton,
+             twips::rect(6600, 120, 480, 480)},
+            {Image9, "Image9", "Bloquear Pop-Ups", "security-high", QStyle::SP_MessageBoxWarning,
+             twips::rect(5880, 120, 480, 480)},
+            {Image8, "Image8", "Tonalis", "audio-x-generic", QStyle::SP_MediaPlay, twips::rect(5160, 120, 480, 480)},
+            {Image7, "Image7", "Favoritos", "bookmark-new", QStyle::SP_DirLinkIcon, twips::rect(4440, 120, 480, 480)},
+            {Image6, "Image6", "Parar", "process-stop", QStyle::SP_BrowserStop, twips::rect(1560, 120, 480, 480)},
+            {Image5, "Image5", "Procurar", "edit-find", QStyle::SP_FileDialogContentsView,
+             twips::rect(3720, 120, 480, 480)},
+            {Image4, "Image4", "Homepage", "go-home", QStyle::SP_DirHomeIcon, twips::rect(3000, 120, 480, 480)},
+            {Image3, "Image3", "Refrescar", "view-refresh", QStyle::SP_BrowserReload, twips::rect(2280, 120, 480, 480)},
+            {Image2, "Image2", "Seguinte", "go-next", QStyle::SP_ArrowForward, twips::rect(840, 120, 495, 495)},
+            {Image1, "Image1", "Anterior", "go-previous", QStyle::SP_ArrowBack, twips::rect(120, 120, 480, 480)},
+        });
 }
 
 void frmBrowser::navigateCommand(void (WebBrowser::*command)())
@@ -218,11 +220,10 @@ void frmBrowser::connectBrowser()
     connect(cboAddress, &QComboBox::activated, this, [this] { tryStep([this] { addressClick(); }); });
     connect(brwWebBrowser, &WebBrowser::NavigateComplete2, this, &frmBrowser::onNavigateComplete);
     connect(brwWebBrowser, &WebBrowser::DownloadComplete, this, &frmBrowser::onDownloadComplete);
-    connect(brwWebBrowser, &WebBrowser::NavigateError, this,
-            [this](QObject *, const QString &address) {
-                if (!isErrorPage(address))
-                    onNavigateError();
-            });
+    connect(brwWebBrowser, &WebBrowser::NavigateError, this, [this](QObject *, const QString &address) {
+        if (!isErrorPage(address))
+            onNavigateError();
+    });
     connect(brwWebBrowser, &WebBrowser::NewWindow2, this, [this](QObject **window) { onNewWindow(window); });
     connect(brwWebBrowser, &WebBrowser::StatusTextChange, this, &frmBrowser::onStatusText);
     connect(brwWebBrowser, &WebBrowser::ProgressChange, this, &frmBrowser::onProgressChange);
@@ -242,10 +243,7 @@ void frmBrowser::load()
         [this] { maximiseIfFirst(); },
         [this] { placeProgressBar(); },
         [this] { layOut(); },
-        [this] {
-            cboAddress->move(twips::toPixels(50),
-                             lblAddress->y() + lblAddress->height() + twips::toPixels(15));
-        },
+        [this] { cboAddress->move(twips::toPixels(50), lblAddress->y() + lblAddress->height() + twips::toPixels(15)); },
         [this] { loadStartPage(); },
         [this] { stopProgressBarTimerIfSettled(); },
     });
@@ -330,8 +328,8 @@ void frmBrowser::onNavigateComplete()
 
 void frmBrowser::onDownloadComplete()
 {
-    resumeNext({[this] { cboAddress->setEditText(brwWebBrowser->LocationURL()); },
-                [this] { brwWebBrowser->SetFocus(); }});
+    resumeNext(
+        {[this] { cboAddress->setEditText(brwWebBrowser->LocationURL()); }, [this] { brwWebBrowser->SetFocus(); }});
 }
 
 bool frmBrowser::isErrorPage(const QString &address) const
@@ -463,7 +461,7 @@ void frmBrowser::placeProgressBar()
 void frmBrowser::stopProgressBarTimerIfSettled()
 {
     const bool inPlace = ProgressBar1->parentWidget() == StatusBar1 && !ProgressBar1->isHidden()
-                         && ProgressBar1->geometry() == progressBarPlace();
+        && ProgressBar1->geometry() == progressBarPlace();
     if (inPlace && ProgressBar1->value() == 0)
         Timprogbar->stop();
 }

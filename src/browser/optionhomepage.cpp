@@ -26,11 +26,14 @@ optionhomepage::optionhomepage(Services &services, QWidget *parent) : QWidget(pa
     Frame1 = new QGroupBox(QStringLiteral("Definir HomePage para o Ombrano"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips::rect(120, 0, 4455, 2535));
-    Command4 = toolwindow::whiteButton(QStringLiteral("Aplicar"), "Command4", twips::rect(960, 2040, 1095, 375), Frame1);
-    Command3 = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command3", twips::rect(2520, 2040, 1095, 375), Frame1);
+    Command4
+        = toolwindow::whiteButton(QStringLiteral("Aplicar"), "Command4", twips::rect(960, 2040, 1095, 375), Frame1);
+    Command3
+        = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command3", twips::rect(2520, 2040, 1095, 375), Frame1);
     Command2 = toolwindow::whiteButton(QStringLiteral("Definido na caixa de texto"), "Command2",
-                           twips::rect(1800, 1440, 2535, 375), Frame1);
-    Command1 = toolwindow::whiteButton(QStringLiteral("Página em branco"), "Command1", twips::rect(120, 1440, 1575, 375), Frame1);
+                                       twips::rect(1800, 1440, 2535, 375), Frame1);
+    Command1 = toolwindow::whiteButton(QStringLiteral("Página em branco"), "Command1",
+                                       twips::rect(120, 1440, 1575, 375), Frame1);
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips::rect(120, 1080, 4215, 285));

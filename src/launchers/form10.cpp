@@ -27,7 +27,8 @@ Form10::Form10(Services &services, QWidget *parent) : QWidget(parent), m_service
     resize(twips::size(4680, 3375));
     toolwindow::designFont(this);
 
-    Command2 = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command2", twips::rect(2760, 2880, 1335, 375), this);
+    Command2
+        = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command2", twips::rect(2760, 2880, 1335, 375), this);
     Command1 = toolwindow::whiteButton(QStringLiteral("Escolher"), "Command1", twips::rect(480, 2880, 1335, 375), this);
     Text1 = toolwindow::placed(new QLineEdit(this), "Text1", twips::rect(120, 2400, 4455, 285));
     File1 = toolwindow::placed(new FileList(this), "File1", twips::rect(2520, 120, 2055, 2175));

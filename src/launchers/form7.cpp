@@ -45,15 +45,18 @@ Form7::Form7(Services &services, QWidget *parent) : QWidget(parent), m_services(
     toolwindow::designFont(this);
 
     Frame3 = toolwindow::placed(new QGroupBox(this), "Frame3", twips::rect(120, 0, 4455, 1215));
-    Command5 = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command5", twips::rect(2400, 720, 1695, 375), Frame3);
+    Command5
+        = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command5", twips::rect(2400, 720, 1695, 375), Frame3);
     Command4 = toolwindow::whiteButton(QStringLiteral("Correr Anti-Virus"), "Command4",
                                        twips::rect(360, 720, 1695, 375), Frame3);
     Text2 = toolwindow::placed(new QLineEdit(Frame3), "Text2", twips::rect(120, 240, 4215, 285));
     Text2->setText(QStringLiteral("Nenhum antivirus seleccionado..."));
 
     Frame1 = toolwindow::placed(new QGroupBox(this), "Frame1", twips::rect(120, 1320, 4455, 1935));
-    Command3 = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command3", twips::rect(2400, 1440, 1695, 375), Frame1);
-    Command2 = toolwindow::whiteButton(QStringLiteral("Aplicar"), "Command2", twips::rect(360, 1440, 1695, 375), Frame1);
+    Command3
+        = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command3", twips::rect(2400, 1440, 1695, 375), Frame1);
+    Command2
+        = toolwindow::whiteButton(QStringLiteral("Aplicar"), "Command2", twips::rect(360, 1440, 1695, 375), Frame1);
     Frame2 = toolwindow::placed(new QGroupBox(Frame1), "Frame2", twips::rect(120, 120, 4215, 735));
     // The hint takes the room a caption would have had: its three lines
     // need more than the design's two.
@@ -71,7 +74,8 @@ Form7::Form7(Services &services, QWidget *parent) : QWidget(parent), m_services(
     connect(Command3, &QPushButton::clicked, this, close);
     // What the shell makes of the path is not looked at: a wrong path
     // simply starts nothing.
-    connect(Command4, &QPushButton::clicked, this, [this] { tryStep([this] { m_services.shell.open(Text2->text()); }); });
+    connect(Command4, &QPushButton::clicked, this,
+            [this] { tryStep([this] { m_services.shell.open(Text2->text()); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { m_services.windows.show(QStringLiteral("Form10")); });
     connect(Command2, &QPushButton::clicked, this, [this] { apply(); });
 }

@@ -32,10 +32,12 @@ void defineLauncherWindows(Services &services)
     using Placement = WindowRegistry::Placement;
     using Border = WindowRegistry::Border;
     WindowRegistry &windows = services.windows;
-    windows.define(QStringLiteral("Form7"), Placement::FrameChild, [&services] { return new Form7(services); },
-                   Border::FixedWithMinimise);
-    windows.define(QStringLiteral("Form10"), Placement::FrameChild, [&services] { return new Form10(services); },
-                   Border::FixedWithMinimise);
+    windows.define(
+        QStringLiteral("Form7"), Placement::FrameChild, [&services] { return new Form7(services); },
+        Border::FixedWithMinimise);
+    windows.define(
+        QStringLiteral("Form10"), Placement::FrameChild, [&services] { return new Form10(services); },
+        Border::FixedWithMinimise);
 
     windows.defineShowCommand(QStringLiteral("antivirus"), QStringLiteral("Form7"));
     const QString notFound = QStringLiteral("Programa não encontrado!");

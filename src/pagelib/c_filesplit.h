@@ -16,7 +16,6 @@ public:
 
     // Creates the control as this window. The control brings its own window
     // class, so className and context are not used.
-    bool Create(const QString &className, const QString &windowName, quint32 style,
-                const QRect &rect, Wnd *parentWindow, int childId,
-                CreateContext *context = nullptr);
+    bool Create(const QString &className, const QString &windowName, quint32 style, const QRect &rect,
+                Wnd *parentWindow, int childId, CreateContext *context = nullptr);
 };

@@ -14,17 +14,15 @@ Wnd::ControlContainer &controlContainer()
     static Wnd::ControlContainer container;
     return container;
 }
-}
+} // namespace
 
-Wnd::Wnd(QObject *parent)
-    : QObject(parent)
-{
-}
+Wnd::Wnd(QObject *parent) : QObject(parent)
+{ }
 
 Wnd::~Wnd() = default;
 
-bool Wnd::CreateControl(const QUuid &classId, const QString &windowName, quint32 style,
-                        const QRect &rect, Wnd *parentWindow, int childId)
+bool Wnd::CreateControl(const QUuid &classId, const QString &windowName, quint32 style, const QRect &rect,
+                        Wnd *parentWindow, int childId)
 {
     const ControlContainer &container = controlContainer();
     if (!container || !container(*this, {classId, windowName, style, rect, parentWindow, childId})) {

@@ -13,8 +13,7 @@ class Wnd;
 struct CreateContext;
 
 // What a window asks the control container for when it hosts a control.
-struct ControlRequest
-{
+struct ControlRequest {
     QUuid classId;
     QString windowName;
     quint32 style = 0;
@@ -39,8 +38,8 @@ public:
 
     // Creates the control of the given class id as this window; true once
     // the container has made it. Logs a warning and returns false otherwise.
-    bool CreateControl(const QUuid &classId, const QString &windowName, quint32 style,
-                       const QRect &rect, Wnd *parentWindow, int childId);
+    bool CreateControl(const QUuid &classId, const QString &windowName, quint32 style, const QRect &rect,
+                       Wnd *parentWindow, int childId);
     bool isCreated() const;
 
     void EnableWindow(bool enable);

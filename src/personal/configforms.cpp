@@ -28,10 +28,10 @@ ConfigForms::ConfigForms(Services &services, QWidget *parent) : QWidget(parent),
         const char *boxName;
     };
     const Field fields[] = {
-        {Label1, "Label1", "1º Nome:", Text1, "Text1"}, {Label8, "Label8", "2º Nome:", Text8, "Text8"},
-        {Label2, "Label2", "E-mail", Text2, "Text2"},   {Label4, "Label4", "Username:", Text3, "Text3"},
+        {Label1, "Label1", "1º Nome:", Text1, "Text1"},  {Label8, "Label8", "2º Nome:", Text8, "Text8"},
+        {Label2, "Label2", "E-mail", Text2, "Text2"},    {Label4, "Label4", "Username:", Text3, "Text3"},
         {Label3, "Label3", "Password:", Text4, "Text4"}, {Label5, "Label5", "Webpage:", Text5, "Text5"},
-        {Label6, "Label6", "Cidade:", Text6, "Text6"},  {Label7, "Label7", "País:", Text7, "Text7"},
+        {Label6, "Label6", "Cidade:", Text6, "Text6"},   {Label7, "Label7", "País:", Text7, "Text7"},
     };
     int top = 120;
     for (const Field &field : fields) {
@@ -43,7 +43,8 @@ ConfigForms::ConfigForms(Services &services, QWidget *parent) : QWidget(parent),
     }
     Text4->setEchoMode(QLineEdit::Password);
     Command3 = toolwindow::whiteButton(QStringLiteral("Ok"), "Command3", twips::rect(1440, 3240, 1095, 375), this);
-    Command2 = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command2", twips::rect(3000, 3240, 1215, 375), this);
+    Command2
+        = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command2", twips::rect(3000, 3240, 1215, 375), this);
 
     connect(Command3, &QPushButton::clicked, this, [this] {
         const QStringList keys = formprofile::keys();

@@ -79,17 +79,20 @@ Form9::Form9(Services &services, QWidget *parent) : QWidget(parent), m_services(
     setBoxText(Text5, QStringLiteral("Site:\r\nUsername:\r\nPassword:\r\n"));
     Text2 = textArea("Text2", twips::rect(120, 2160, 5775, 1455), Frame3);
     Text2->setReadOnly(true);
-    Command5 = toolwindow::whiteButton(QStringLiteral("Carregar"), "Command5", twips::rect(120, 3720, 1095, 375), Frame3);
-    Command4 = toolwindow::whiteButton(QStringLiteral("Encryptar"), "Command4", twips::rect(1320, 3720, 1215, 375), Frame3);
-    Command3 = toolwindow::whiteButton(QStringLiteral("Decryptar"), "Command3", twips::rect(2640, 3720, 1215, 375), Frame3);
-    Command2 = toolwindow::whiteButton(QStringLiteral("Guardar"), "Command2", twips::rect(3960, 3720, 975, 375), Frame3);
+    Command5
+        = toolwindow::whiteButton(QStringLiteral("Carregar"), "Command5", twips::rect(120, 3720, 1095, 375), Frame3);
+    Command4
+        = toolwindow::whiteButton(QStringLiteral("Encryptar"), "Command4", twips::rect(1320, 3720, 1215, 375), Frame3);
+    Command3
+        = toolwindow::whiteButton(QStringLiteral("Decryptar"), "Command3", twips::rect(2640, 3720, 1215, 375), Frame3);
+    Command2
+        = toolwindow::whiteButton(QStringLiteral("Guardar"), "Command2", twips::rect(3960, 3720, 975, 375), Frame3);
     Command1 = toolwindow::whiteButton(QStringLiteral("Ok"), "Command1", twips::rect(5040, 3720, 855, 375), Frame3);
     for (QPushButton *button : {Command5, Command4, Command3, Command2, Command1})
         button->setCursor(Qt::PointingHandCursor);
 
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        tryStep([this] { setBoxText(Text2, mEnigmaPRO::Encrypt(boxText(Text5), Text1->text())); });
-    });
+    connect(Command4, &QPushButton::clicked, this,
+            [this] { tryStep([this] { setBoxText(Text2, mEnigmaPRO::Encrypt(boxText(Text5), Text1->text())); }); });
     connect(Command3, &QPushButton::clicked, this, [this] {
         reportFailure(m_services.errors,
                       [this] { setBoxText(Text2, mEnigmaPRO::Decrypt(boxText(Text5), Text1->text())); });

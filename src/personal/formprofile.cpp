@@ -28,8 +28,8 @@ constexpr Row keywordTable[] = {
     {{"nome"}, "Name"},
     {{"user", "username", "member"}, "Username"},
     {{"mail", "email", "e-mail"}, "Email"},
-    {{"pass", "password", "palavra passe", "palavrapasse", "palavra-passe", "palavrachave", "palavra chave",
-      "userpass", "palavra-chave", "chave", "palavrasecreta", "palavra secreta", "palavra-secreta"},
+    {{"pass", "password", "palavra passe", "palavrapasse", "palavra-passe", "palavrachave", "palavra chave", "userpass",
+      "palavra-chave", "chave", "palavrasecreta", "palavra secreta", "palavra-secreta"},
      "Seted"},
     {{"homepage", "home page", "webpage", "page", "site"}, "Webpage"},
     {{"city", "cidade"}, "Cidade"},
@@ -40,9 +40,8 @@ constexpr Row keywordTable[] = {
 
 QStringList keys()
 {
-    return {QStringLiteral("Name"),   QStringLiteral("secondName"), QStringLiteral("Email"),
-            QStringLiteral("Username"), QStringLiteral("Seted"),    QStringLiteral("Webpage"),
-            QStringLiteral("Cidade"), QStringLiteral("País")};
+    return {QStringLiteral("Name"),  QStringLiteral("secondName"), QStringLiteral("Email"),  QStringLiteral("Username"),
+            QStringLiteral("Seted"), QStringLiteral("Webpage"),    QStringLiteral("Cidade"), QStringLiteral("País")};
 }
 
 QString value(const SettingsStore &settings, const QString &key)

@@ -15,8 +15,14 @@ struct Services;
 // written into the fields of a page by "Preencher".
 namespace formprofile {
 
-inline QString application() { return QStringLiteral("Zevadori Reduzud"); }
-inline QString section() { return QStringLiteral("Forms"); }
+inline QString application()
+{
+    return QStringLiteral("Zevadori Reduzud");
+}
+inline QString section()
+{
+    return QStringLiteral("Forms");
+}
 
 // The eight keys in the order they are read and stored: first name, second
 // name, e-mail, user name, password, web page, city, country.

@@ -48,10 +48,12 @@ Frmcookies::Frmcookies(Services &services, QWidget *parent) : QWidget(parent), m
     setDesignFont(Label1, QStringLiteral("Tahoma"), 8.25, Label1->text(), Label1->width());
     status = textBox(QString(), "status", twips::rect(120, 720, 3495, 285), this);
     status->setReadOnly(true);
-    createImageButtons(this, {
-        {Image1, "Image1", "Apagar cookies", "edit-delete", QStyle::SP_TrashIcon, twips::rect(3840, 480, 480, 480)},
-        {Image2, "Image2", "Ok", "dialog-ok", QStyle::SP_DialogOkButton, twips::rect(4560, 480, 480, 480)},
-    });
+    createImageButtons(
+        this,
+        {
+            {Image1, "Image1", "Apagar cookies", "edit-delete", QStyle::SP_TrashIcon, twips::rect(3840, 480, 480, 480)},
+            {Image2, "Image2", "Ok", "dialog-ok", QStyle::SP_DialogOkButton, twips::rect(4560, 480, 480, 480)},
+        });
 
     connect(Image1, &ImageButton::clicked, this, &Frmcookies::deleteCookies);
     connect(Image2, &ImageButton::clicked, this, [this] { WindowRegistry::closeWindow(this); });
@@ -78,12 +80,11 @@ void Frmcookies::load()
 
 QStringList Frmcookies::patterns()
 {
-    return {"*.dat",  "*.sw",  "*.java", "*.tmp", "*.temp", "*.*",   "*.mp3",  "*.ttf",  "*.info", "*.inf",
-            "*.dll",  "*.del", "*.ini",  "*.pif", "*.htm",  "*.gif", "*.bmp",  "*.jpg",  "*.usr",  "*.mov",
-            "*.avi",  "*.png", "*.com",  "*.exe", "*.nfo",  "*.wmp", "*.pic",  "*.hex",  "*.cab",  "*.cad",
-            "*.arj",  "*.tar", "*.mpeg", "*.zip", "*.txt",  "*.html", "*.tar", "*.vbs",  "*.exe",  "*.jpg",
-            "*.rar",  "*.bmp", "*.gif",  "*.png", "*.wav",  "*.midi", "*.swf", "*.htm",  "*.bat",  "*.mov",
-            "*.ppt",  "*.mpeg", "*.doc", "*.xls", "*.cab"};
+    return {"*.dat", "*.sw",   "*.java", "*.tmp", "*.temp", "*.*",   "*.mp3", "*.ttf",  "*.info", "*.inf", "*.dll",
+            "*.del", "*.ini",  "*.pif",  "*.htm", "*.gif",  "*.bmp", "*.jpg", "*.usr",  "*.mov",  "*.avi", "*.png",
+            "*.com", "*.exe",  "*.nfo",  "*.wmp", "*.pic",  "*.hex", "*.cab", "*.cad",  "*.arj",  "*.tar", "*.mpeg",
+            "*.zip", "*.txt",  "*.html", "*.tar", "*.vbs",  "*.exe", "*.jpg", "*.rar",  "*.bmp",  "*.gif", "*.png",
+            "*.wav", "*.midi", "*.swf",  "*.htm", "*.bat",  "*.mov", "*.ppt", "*.mpeg", "*.doc",  "*.xls", "*.cab"};
 }
 
 void Frmcookies::deleteCookies()

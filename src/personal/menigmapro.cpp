@@ -12,8 +12,10 @@ namespace {
 
 constexpr int size = 85;
 
-constexpr char16_t plainOrder[] = uR"alphabet(/%\4XV,8Isi^DFJlZuMQ*O"~U0KopfyHE5S1hd_c`wN6rRqzWxj.Ta-2#!e@vn&Bgb7$kP=Ym9')t ?3LGAC()alphabet";
-constexpr char16_t cipherOrder[] = uR"alphabet(Daji3b?F~M'HVw$p,zKds)*%"fQ.m`okU_0YBNZht^97c@/E2rJyW\&6vx5eLTuXRg4 I1PnC-!O#lAGS(q=8)alphabet";
+constexpr char16_t plainOrder[]
+    = uR"alphabet(/%\4XV,8Isi^DFJlZuMQ*O"~U0KopfyHE5S1hd_c`wN6rRqzWxj.Ta-2#!e@vn&Bgb7$kP=Ym9')t ?3LGAC()alphabet";
+constexpr char16_t cipherOrder[]
+    = uR"alphabet(Daji3b?F~M'HVw$p,zKds)*%"fQ.m`okU_0YBNZht^97c@/E2rJyW\&6vx5eLTuXRg4 I1PnC-!O#lAGS(q=8)alphabet";
 static_assert(sizeof(plainOrder) / sizeof(char16_t) == size + 1);
 static_assert(sizeof(cipherOrder) / sizeof(char16_t) == size + 1);
 
@@ -25,7 +27,7 @@ using Table = std::array<std::array<char16_t, 128>, size>;
 
 constexpr Table substitutions(const char16_t (&from)[size + 1], const char16_t (&to)[size + 1])
 {
-    Table table{};
+    Table table {};
     for (int offset = 0; offset < size; ++offset) {
         for (int ch = 0; ch < 128; ++ch)
             table[offset][ch] = char16_t(ch);

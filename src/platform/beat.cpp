@@ -69,9 +69,8 @@ void Beat::onBeat()
         if (timer && timer->isDue(time))
             due.append(timer);
     }
-    std::stable_sort(due.begin(), due.end(), [](const QPointer<BeatTimer> &a, const QPointer<BeatTimer> &b) {
-        return a->m_due < b->m_due;
-    });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const QPointer<BeatTimer> &a, const QPointer<BeatTimer> &b) { return a->m_due < b->m_due; });
     m_beating = true;
     for (const QPointer<BeatTimer> &timer : std::as_const(due)) {
         if (timer)
@@ -81,8 +80,7 @@ void Beat::onBeat()
     schedule();
 }
 
-BeatTimer::BeatTimer(Beat &beat, int interval, QObject *parent)
-    : QObject(parent), m_beat(&beat), m_interval(interval)
+BeatTimer::BeatTimer(Beat &beat, int interval, QObject *parent) : QObject(parent), m_beat(&beat), m_interval(interval)
 {
     beat.add(this);
 }

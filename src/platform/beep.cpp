@@ -50,11 +50,20 @@ QByteArray pcm(const QAudioFormat &format, const QList<float> &samples)
         const float value = sample * volume;
         for (int channel = 0; channel < format.channelCount(); ++channel) {
             switch (format.sampleFormat()) {
-            case QAudioFormat::UInt8: appendSample(bytes, quint8(qRound(128 + value * 127))); break;
-            case QAudioFormat::Int16: appendSample(bytes, qint16(qRound(value * 32767))); break;
-            case QAudioFormat::Int32: appendSample(bytes, qint32(qRound64(double(value) * 2147483647.0))); break;
-            case QAudioFormat::Float: appendSample(bytes, value); break;
-            default: return {};
+            case QAudioFormat::UInt8:
+                appendSample(bytes, quint8(qRound(128 + value * 127)));
+                break;
+            case QAudioFormat::Int16:
+                appendSample(bytes, qint16(qRound(value * 32767)));
+                break;
+            case QAudioFormat::Int32:
+                appendSample(bytes, qint32(qRound64(double(value) * 2147483647.0)));
+                break;
+            case QAudioFormat::Float:
+                appendSample(bytes, value);
+                break;
+            default:
+                return {};
             }
         }
     }
@@ -67,7 +76,7 @@ QByteArray pcm(const QAudioFormat &format, const QList<float> &samples)
 class AudioBeep::Player : public QObject
 {
 public:
-    Player() : m_buffer(std::make_unique<QBuffer>()) {}
+    Player() : m_buffer(std::make_unique<QBuffer>()) { }
     ~Player() override
     {
         if (m_sink)
@@ -76,7 +85,7 @@ public:
 
     void beep(int frequencyHz, int durationMs)
     {
-        const Tone tone{frequencyHz, durationMs};
+        const Tone tone {frequencyHz, durationMs};
         if (m_playing) {
             m_waiting.append(tone);
             return;
@@ -99,7 +108,8 @@ private:
     bool m_playing = false;
 };
 
-AudioBeep::AudioBeep() : m_player(std::make_unique<Player>()) {}
+AudioBeep::AudioBeep() : m_player(std::make_unique<Player>())
+{ }
 
 AudioBeep::~AudioBeep() = default;
 

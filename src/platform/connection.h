@@ -11,8 +11,8 @@ class Connection : public QObject
 public:
     struct State {
         bool connected = false; // some interface other than loopback is up with an address
-        bool modem = false;     // one of them is a point-to-point (dial-up) link
-        bool lan = false;       // one of them is a local network interface
+        bool modem = false; // one of them is a point-to-point (dial-up) link
+        bool lan = false; // one of them is a local network interface
 
         friend bool operator==(const State &, const State &) = default;
     };

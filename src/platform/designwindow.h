@@ -9,5 +9,5 @@ class DesignWindow
 {
 public:
     virtual ~DesignWindow() = default;
-    virtual void load() {}
+    virtual void load() { }
 };

@@ -34,8 +34,7 @@ bool DesktopShell::open(const QString &fileOrAddress)
     static const QRegularExpression windowsPath(QStringLiteral("^[A-Za-z]:[\\\\/]"));
     if (!file.exists() && windowsPath.match(fileOrAddress.trimmed()).hasMatch())
         return false;
-    const QUrl url = file.exists() ? QUrl::fromLocalFile(file.absoluteFilePath())
-                                   : QUrl::fromUserInput(fileOrAddress);
+    const QUrl url = file.exists() ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl::fromUserInput(fileOrAddress);
     if (!url.isValid() || (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())))
         return false;
     return QDesktopServices::openUrl(url);

@@ -13,11 +13,14 @@ namespace {
 QString stateText(const QWebEngineDownloadRequest *download)
 {
     switch (download->state()) {
-    case QWebEngineDownloadRequest::DownloadCompleted: return QStringLiteral("Concluído");
-    case QWebEngineDownloadRequest::DownloadCancelled: return QStringLiteral("Cancelado");
+    case QWebEngineDownloadRequest::DownloadCompleted:
+        return QStringLiteral("Concluído");
+    case QWebEngineDownloadRequest::DownloadCancelled:
+        return QStringLiteral("Cancelado");
     case QWebEngineDownloadRequest::DownloadInterrupted:
         return QStringLiteral("Interrompido: %1").arg(download->interruptReasonString());
-    default: return QStringLiteral("A transferir...");
+    default:
+        return QStringLiteral("A transferir...");
     }
 }
 

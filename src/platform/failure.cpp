@@ -4,10 +4,8 @@
 
 #include "logging.h"
 
-Failure::Failure(QString description)
-    : m_description(std::move(description)), m_utf8(m_description.toUtf8())
-{
-}
+Failure::Failure(QString description) : m_description(std::move(description)), m_utf8(m_description.toUtf8())
+{ }
 
 std::optional<QString> firstFailure(const Step &body)
 {

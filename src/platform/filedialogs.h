@@ -14,8 +14,8 @@ public:
 
     // The chosen path, or empty when the user cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath) = 0;
-    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
-                                 const QString &filter) = 0;
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+        = 0;
 };
 
 class QtFileDialogs : public FileDialogs

@@ -26,7 +26,7 @@ QString canonicalFolder(const QString &folder)
 
 DriveList::DriveList(QWidget *parent) : QComboBox(parent)
 {
-    QStringList drives{systemDrive};
+    QStringList drives {systemDrive};
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         const QString root = volume.rootPath();
         if (root != QLatin1String("/") && volume.isValid() && volume.isReady() && !drives.contains(root))
@@ -62,8 +62,8 @@ void DirList::setPath(const QString &folder)
     clear();
     if (m_path != QLatin1String("/"))
         addItem(QStringLiteral(".."));
-    const QStringList subfolders = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                          QDir::Name | QDir::IgnoreCase);
+    const QStringList subfolders
+        = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : subfolders)
         addItem(name);
     setToolTip(m_path);

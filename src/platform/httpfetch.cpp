@@ -47,7 +47,8 @@ std::optional<QString> failureOf(QNetworkReply *reply, const Transfer &transfer)
 
 } // namespace
 
-QtHttpFetch::QtHttpFetch(std::chrono::milliseconds timeOut) : m_timeOut(timeOut) {}
+QtHttpFetch::QtHttpFetch(std::chrono::milliseconds timeOut) : m_timeOut(timeOut)
+{ }
 
 void QtHttpFetch::get(const QUrl &address, qsizetype byteLimit, QObject *context, Done done)
 {

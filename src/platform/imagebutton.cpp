@@ -8,8 +8,9 @@
 #include <QStylePainter>
 
 ImageButton::ImageButton(const QString &toolTip, const QString &themeIcon, QStyle::StandardPixmap fallback,
-                         QWidget *parent)
-    : QLabel(parent), m_themeIcon(themeIcon), m_fallback(fallback)
+                         QWidget *parent) :
+    QLabel(parent),
+    m_themeIcon(themeIcon), m_fallback(fallback)
 {
     setToolTip(toolTip);
     setAccessibleName(toolTip);

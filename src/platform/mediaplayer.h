@@ -13,8 +13,8 @@ class MediaPlayer : public QObject
 public:
     // The play states, numbered as the windows expect them.
     enum State {
-        Undefined = 0,     // no file has been set since the start or close()
-        Stopped = 1,       // stopped by stop(), at the end of a file, or after the file failed
+        Undefined = 0, // no file has been set since the start or close()
+        Stopped = 1, // stopped by stop(), at the end of a file, or after the file failed
         Paused = 2,
         Playing = 3,
         ScanningForward = 4,
@@ -58,7 +58,9 @@ public:
     static QString timeText(qint64 milliseconds)
     {
         const qint64 seconds = qMax<qint64>(0, milliseconds) / 1000;
-        return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1:%2")
+            .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
     }
 
 signals:

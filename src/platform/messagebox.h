@@ -14,7 +14,8 @@ public:
     // Shows a modal message and returns the button the user chose.
     virtual QMessageBox::StandardButton show(const QString &title, const QString &text,
                                              QMessageBox::Icon icon = QMessageBox::NoIcon,
-                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok) = 0;
+                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok)
+        = 0;
 };
 
 class QtMessageBox : public MessageBox

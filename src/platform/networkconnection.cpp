@@ -61,7 +61,7 @@ bool NetworkConnection::openChangeReports()
     m_socket = ::socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
     if (m_socket < 0)
         return false;
-    sockaddr_nl address{};
+    sockaddr_nl address {};
     address.nl_family = AF_NETLINK;
     address.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR;
     if (::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
@@ -77,8 +77,7 @@ bool NetworkConnection::openChangeReports()
 void NetworkConnection::drainChangeReports()
 {
     char buffer[8192];
-    while (::recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
-    }
+    while (::recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT) > 0) { }
     reread();
 }
 

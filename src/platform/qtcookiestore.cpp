@@ -7,10 +7,9 @@
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 
-QtCookieStore::QtCookieStore(QtWebBrowserFactory &browsers, QString profileRoot, QString cookieSubfolder)
-    : m_browsers(browsers), m_profileRoot(std::move(profileRoot)), m_cookieSubfolder(std::move(cookieSubfolder))
-{
-}
+QtCookieStore::QtCookieStore(QtWebBrowserFactory &browsers, QString profileRoot, QString cookieSubfolder) :
+    m_browsers(browsers), m_profileRoot(std::move(profileRoot)), m_cookieSubfolder(std::move(cookieSubfolder))
+{ }
 
 void QtCookieStore::deleteAllCookies()
 {

@@ -21,7 +21,8 @@ constexpr int stepBackBy = stepInterval * (QtMediaPlayer::scanSpeed + 1);
 
 } // namespace
 
-QtMediaPlayer::QtMediaPlayer(Beat &beat, QObject *parent) : MediaPlayer(parent), m_beat(beat) {}
+QtMediaPlayer::QtMediaPlayer(Beat &beat, QObject *parent) : MediaPlayer(parent), m_beat(beat)
+{ }
 
 QtMediaPlayer::~QtMediaPlayer()
 {

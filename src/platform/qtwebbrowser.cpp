@@ -39,10 +39,8 @@
 class EnginePage : public QWebEnginePage
 {
 public:
-    EnginePage(QWebEngineProfile *profile, QtWebBrowser *browser)
-        : QWebEnginePage(profile, browser), m_browser(browser)
-    {
-    }
+    EnginePage(QWebEngineProfile *profile, QtWebBrowser *browser) : QWebEnginePage(profile, browser), m_browser(browser)
+    { }
 
 protected:
     QWebEnginePage *createWindow(WebWindowType) override { return m_browser->pageForNewWindow(); }
@@ -97,8 +95,8 @@ QUrl addressToUrl(const QString &address)
     return url;
 }
 
-QtWebBrowser::QtWebBrowser(QtWebBrowserFactory &factory, QWidget *parent)
-    : WebBrowser(parent), m_factory(factory), m_view(new QWebEngineView(this))
+QtWebBrowser::QtWebBrowser(QtWebBrowserFactory &factory, QWidget *parent) :
+    WebBrowser(parent), m_factory(factory), m_view(new QWebEngineView(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -414,7 +412,7 @@ void QtWebBrowser::settleHeldView(const QUrl &loaded)
 void QtWebBrowser::rewriteHeldPage(const QString &markup)
 {
     m_rewrite = Rewrite::Writing;
-    const QString text = QString::fromUtf8(QJsonDocument(QJsonArray{markup}).toJson(QJsonDocument::Compact));
+    const QString text = QString::fromUtf8(QJsonDocument(QJsonArray {markup}).toJson(QJsonDocument::Compact));
     const QPointer<QtWebBrowser> self(this);
     page()->runJavaScript(QStringLiteral("document.open(); document.write(") + text
                               + QStringLiteral("[0]); document.close();"),
@@ -436,17 +434,38 @@ void QtWebBrowser::ExecWB(int command, int option)
 {
     Q_UNUSED(option);
     switch (command) {
-    case olecmd::Open: openFile(); return;
-    case olecmd::Save: savePage(false); return;
-    case olecmd::SaveAs: savePage(true); return;
-    case olecmd::Print: print(); return;
-    case olecmd::PageSetup: pageSetup(); return;
-    case olecmd::Properties: showProperties(); return;
-    case olecmd::Cut: page()->triggerAction(QWebEnginePage::Cut); return;
-    case olecmd::Copy: page()->triggerAction(QWebEnginePage::Copy); return;
-    case olecmd::Paste: page()->triggerAction(QWebEnginePage::Paste); return;
-    case olecmd::SelectAll: page()->triggerAction(QWebEnginePage::SelectAll); return;
-    default: throw Failure(QStringLiteral("Comando desconhecido: %1").arg(command));
+    case olecmd::Open:
+        openFile();
+        return;
+    case olecmd::Save:
+        savePage(false);
+        return;
+    case olecmd::SaveAs:
+        savePage(true);
+        return;
+    case olecmd::Print:
+        print();
+        return;
+    case olecmd::PageSetup:
+        pageSetup();
+        return;
+    case olecmd::Properties:
+        showProperties();
+        return;
+    case olecmd::Cut:
+        page()->triggerAction(QWebEnginePage::Cut);
+        return;
+    case olecmd::Copy:
+        page()->triggerAction(QWebEnginePage::Copy);
+        return;
+    case olecmd::Paste:
+        page()->triggerAction(QWebEnginePage::Paste);
+        return;
+    case olecmd::SelectAll:
+        page()->triggerAction(QWebEnginePage::SelectAll);
+        return;
+    default:
+        throw Failure(QStringLiteral("Comando desconhecido: %1").arg(command));
     }
 }
 
@@ -478,9 +497,9 @@ void QtWebBrowser::savePage(bool askAlways)
         QString name = QFileInfo(page()->url().path()).fileName();
         if (name.isEmpty())
             name = QStringLiteral("pagina.html");
-        path = m_factory.dialogs().saveFileName(
-            this, QStringLiteral("Guardar Página"),
-            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QLatin1Char('/') + name);
+        path = m_factory.dialogs().saveFileName(this, QStringLiteral("Guardar Página"),
+                                                QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
+                                                    + QLatin1Char('/') + name);
     }
     if (path.isEmpty())
         return;
@@ -526,10 +545,11 @@ void QtWebBrowser::showProperties()
                               QMessageBox::Information);
 }
 
-QtWebBrowserFactory::QtWebBrowserFactory(OpenBrowsers &open, FileDialogs &dialogs, MessageBox &messages,
-                                         Pages pages, const QString &profileFolder)
-    : m_open(open), m_dialogs(dialogs), m_messages(messages), m_pages(std::move(pages)),
-      m_downloads(std::make_unique<DownloadsWindow>())
+QtWebBrowserFactory::QtWebBrowserFactory(OpenBrowsers &open, FileDialogs &dialogs, MessageBox &messages, Pages pages,
+                                         const QString &profileFolder) :
+    m_open(open),
+    m_dialogs(dialogs), m_messages(messages), m_pages(std::move(pages)),
+    m_downloads(std::make_unique<DownloadsWindow>())
 {
     if (profileFolder.isEmpty()) {
         m_profile = std::make_unique<QWebEngineProfile>();
@@ -608,8 +628,8 @@ void prepareWebEngineEnvironment()
     };
     if (geteuid() == 0)
         add("--no-sandbox");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" || (qEnvironmentVariableIsEmpty("DISPLAY")
-                                                      && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")))
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen"
+        || (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")))
         add("--disable-gpu");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }

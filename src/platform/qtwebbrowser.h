@@ -115,7 +115,7 @@ class QtWebBrowserFactory : public WebBrowserFactory
 {
 public:
     struct Pages {
-        QString home;   // the control's home page (an address or a file path)
+        QString home; // the control's home page (an address or a file path)
         QString search; // the control's search page
     };
 

@@ -19,32 +19,30 @@ const char *innerHtmlScript = "function () { return document.documentElement.inn
 
 // Fields are looked up by name first, then by id, as the old document's
 // All collection did.
-const char *setValueScript =
-    "function (name, text) {"
-    "  var field = document.getElementsByName(name)[0] || document.getElementById(name);"
-    "  if (!field) return false;"
-    "  field.value = text;"
-    "  return true;"
-    "}";
+const char *setValueScript = "function (name, text) {"
+                             "  var field = document.getElementsByName(name)[0] || document.getElementById(name);"
+                             "  if (!field) return false;"
+                             "  field.value = text;"
+                             "  return true;"
+                             "}";
 
 // document.all(name) gives the one element with that name or id, a
 // collection when several have it, or nothing; only a single element with a
 // value is written. A failing assignment (a file field refuses text) skips
 // only its own entry.
-const char *setValuesScript =
-    "function (table) {"
-    "  var written = 0;"
-    "  for (var i = 0; i < table.length; ++i) {"
-    "    try {"
-    "      var field = document.all(table[i][0]);"
-    "      if (field instanceof Element && 'value' in field) {"
-    "        field.value = table[i][1];"
-    "        ++written;"
-    "      }"
-    "    } catch (e) {}"
-    "  }"
-    "  return written;"
-    "}";
+const char *setValuesScript = "function (table) {"
+                              "  var written = 0;"
+                              "  for (var i = 0; i < table.length; ++i) {"
+                              "    try {"
+                              "      var field = document.all(table[i][0]);"
+                              "      if (field instanceof Element && 'value' in field) {"
+                              "        field.value = table[i][1];"
+                              "        ++written;"
+                              "      }"
+                              "    } catch (e) {}"
+                              "  }"
+                              "  return written;"
+                              "}";
 
 } // namespace
 
@@ -99,9 +97,9 @@ int QtWebDocument::setAllValues(const QList<std::pair<QString, QString>> &table)
 {
     QJsonArray entries;
     for (const auto &[name, text] : table)
-        entries.append(QJsonArray{name, text});
+        entries.append(QJsonArray {name, text});
     // The table is the one argument; braces around a lone array would copy it instead.
-    const QVariant written = call(QString::fromLatin1(setValuesScript), QJsonArray{QJsonValue(entries)});
+    const QVariant written = call(QString::fromLatin1(setValuesScript), QJsonArray {QJsonValue(entries)});
     if (!written.isValid())
         throw Failure(QStringLiteral("A página não tem documento"));
     return written.toInt();

@@ -15,7 +15,7 @@ class QtWebBrowser;
 class QtWebDocument : public WebDocument
 {
 public:
-    explicit QtWebDocument(QtWebBrowser &browser) : m_browser(browser) {}
+    explicit QtWebDocument(QtWebBrowser &browser) : m_browser(browser) { }
 
     QString documentElementInnerHtml() override;
     void setAllValue(const QString &name, const QString &text) override;

@@ -21,8 +21,8 @@ public:
 
     // Stores the text, creating the key as needed and replacing an old value.
     // Throws Failure when the value could not be stored.
-    virtual void write(const QString &application, const QString &section, const QString &key,
-                       const QString &value) = 0;
+    virtual void write(const QString &application, const QString &section, const QString &key, const QString &value)
+        = 0;
 
     // Every (key, value) of a section in the order its keys were first
     // created; empty when the section does not exist.

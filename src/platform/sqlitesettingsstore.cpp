@@ -22,14 +22,13 @@ QAtomicInt connectionCounter;
 
 constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-const char *createTable =
-    "CREATE TABLE IF NOT EXISTS settings ("
-    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-    " application TEXT NOT NULL COLLATE NOCASE,"
-    " section TEXT NOT NULL COLLATE NOCASE,"
-    " key TEXT NOT NULL COLLATE NOCASE,"
-    " value TEXT NOT NULL,"
-    " UNIQUE (application, section, key))";
+const char *createTable = "CREATE TABLE IF NOT EXISTS settings ("
+                          " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                          " application TEXT NOT NULL COLLATE NOCASE,"
+                          " section TEXT NOT NULL COLLATE NOCASE,"
+                          " key TEXT NOT NULL COLLATE NOCASE,"
+                          " value TEXT NOT NULL,"
+                          " UNIQUE (application, section, key))";
 
 // SQLite's "not a database" and "malformed" errors: the file is damaged, not
 // merely out of reach.
@@ -79,8 +78,8 @@ QString withoutLoneSurrogates(const QString &text)
 
 } // namespace
 
-SqliteSettingsStore::SqliteSettingsStore(const QString &path)
-    : m_connection(QStringLiteral("ombrano-settings-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+SqliteSettingsStore::SqliteSettingsStore(const QString &path) :
+    m_connection(QStringLiteral("ombrano-settings-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
 {
     Opening opening = open(path);
     if (opening == Opening::Damaged) {
@@ -112,8 +111,7 @@ void SqliteSettingsStore::closeConnection()
 
 QString SqliteSettingsStore::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-        + QStringLiteral("/settings.sqlite");
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/settings.sqlite");
 }
 
 SqliteSettingsStore::Opening SqliteSettingsStore::open(const QString &path)

@@ -29,8 +29,7 @@ public:
 
     QString read(const QString &application, const QString &section, const QString &key,
                  const QString &fallback = {}) const override;
-    void write(const QString &application, const QString &section, const QString &key,
-               const QString &value) override;
+    void write(const QString &application, const QString &section, const QString &key, const QString &value) override;
     QList<Entry> list(const QString &application, const QString &section) const override;
 
 private:

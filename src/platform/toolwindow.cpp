@@ -24,8 +24,8 @@ void whiteBackground(QWidget *window)
 
 void fixedSingleBorder(QWidget *window, bool minimiseButton)
 {
-    Qt::WindowFlags buttons = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags buttons
+        = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minimiseButton)
         buttons |= Qt::WindowMinimizeButtonHint;
     window->setFixedSize(window->size());

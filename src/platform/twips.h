@@ -12,14 +12,23 @@ namespace twips {
 
 inline constexpr int perPixel = 15;
 
-inline int toPixels(int twips) { return qRound(twips / double(perPixel)); }
-inline int fromPixels(int pixels) { return pixels * perPixel; }
+inline int toPixels(int twips)
+{
+    return qRound(twips / double(perPixel));
+}
+inline int fromPixels(int pixels)
+{
+    return pixels * perPixel;
+}
 
 inline QRect rect(int left, int top, int width, int height)
 {
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
-inline QSize size(int width, int height) { return QSize(toPixels(width), toPixels(height)); }
+inline QSize size(int width, int height)
+{
+    return QSize(toPixels(width), toPixels(height));
+}
 
 } // namespace twips

@@ -43,8 +43,18 @@ public:
 
 // Page commands for ExecWB.
 namespace olecmd {
-enum Id { Open = 1, Save = 3, SaveAs = 4, Print = 6, PageSetup = 8, Properties = 10,
-          Cut = 11, Copy = 12, Paste = 13, SelectAll = 17 };
+enum Id {
+    Open = 1,
+    Save = 3,
+    SaveAs = 4,
+    Print = 6,
+    PageSetup = 8,
+    Properties = 10,
+    Cut = 11,
+    Copy = 12,
+    Paste = 13,
+    SelectAll = 17
+};
 enum Option { Default = 0, PromptUser = 1 };
 } // namespace olecmd
 
@@ -55,7 +65,7 @@ class WebBrowser : public QWidget
 {
     Q_OBJECT
 public:
-    explicit WebBrowser(QWidget *parent = nullptr) : QWidget(parent) {}
+    explicit WebBrowser(QWidget *parent = nullptr) : QWidget(parent) { }
 
     // Starts loading the address, taken as typed; events follow.
     virtual void Navigate(const QString &address) = 0;
@@ -94,8 +104,7 @@ signals:
     // A navigation committed; window is the frame's object where known.
     void NavigateComplete2(QObject *window, const QString &address);
     // A navigation failed (an unreachable host, an HTTP error status).
-    void NavigateError(QObject *window, const QString &address, const QString &frame, int statusCode,
-                       bool *cancel);
+    void NavigateError(QObject *window, const QString &address, const QString &frame, int statusCode, bool *cancel);
     // A page asks for a new window; a handler may hand one back, otherwise
     // the control opens a window of its own.
     void NewWindow2(QObject **window, bool *cancel);
@@ -113,7 +122,7 @@ class OpenBrowsers : public QObject
 {
     Q_OBJECT
 public:
-    explicit OpenBrowsers(QObject *parent = nullptr) : QObject(parent) {}
+    explicit OpenBrowsers(QObject *parent = nullptr) : QObject(parent) { }
 
     void add(WebBrowser *browser);
     QList<WebBrowser *> list() const;

@@ -63,8 +63,8 @@ Deletion deleteMatching(const QString &folder, const QString &pattern)
     result.folderFound = place.isDir();
     if (!result.folderFound)
         return result;
-    const QList<QFileInfo> entries =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QList<QFileInfo> entries
+        = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         // A link, to a file or a folder, is removed as a link; subfolders
         // stay with everything in them.

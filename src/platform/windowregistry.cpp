@@ -30,7 +30,8 @@ QPoint cascadePosition(const QMdiArea *area, const QMdiSubWindow *sub)
 
 } // namespace
 
-WindowRegistry::WindowRegistry(QObject *parent) : QObject(parent) {}
+WindowRegistry::WindowRegistry(QObject *parent) : QObject(parent)
+{ }
 
 WindowRegistry::~WindowRegistry()
 {

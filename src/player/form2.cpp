@@ -89,8 +89,7 @@ bool isMoving(int state)
 
 } // namespace
 
-Form2::Form2(Services &services, QWidget *parent)
-    : QWidget(parent), wmp(services.player), m_services(services)
+Form2::Form2(Services &services, QWidget *parent) : QWidget(parent), wmp(services.player), m_services(services)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Tonalis"));
@@ -131,24 +130,29 @@ void Form2::createControls()
     File1->setPattern(filePattern);
     redFace(File1, 8.25);
 
-    createImageButtons(this, {
-        {Image8, "Image8", "Ver em modo Barra", "go-bottom", QStyle::SP_ArrowDown, twips::rect(5520, 240, 480, 480)},
-        {label1, "label1", "Seleccionar Pasta", "folder-open", QStyle::SP_DirOpenIcon, twips::rect(6240, 240, 480, 480)},
-        {label2, "label2", "Fechar Tonalis", "application-exit", QStyle::SP_DialogCloseButton,
-         twips::rect(6960, 240, 480, 480)},
-        {Image7, "Image7", "Tocar rápido para a frente", "media-seek-forward", QStyle::SP_MediaSeekForward,
-         twips::rect(4080, 240, 480, 480)},
-        {Image1, "Image1", "Tocar rápido para trás", "media-seek-backward", QStyle::SP_MediaSeekBackward,
-         twips::rect(3360, 240, 480, 480)},
-        {Image2, "Image2", "Musica Anterior", "media-skip-backward", QStyle::SP_MediaSkipBackward,
-         twips::rect(120, 240, 480, 480)},
-        {Image3, "Image3", "Parar Musica", "media-playback-stop", QStyle::SP_MediaStop, twips::rect(1560, 240, 480, 480)},
-        {Image4, "Image4", "Tocar Musica", "media-playback-start", QStyle::SP_MediaPlay, twips::rect(2160, 240, 480, 480)},
-        {Image5, "Image5", "Musica Seguinte", "media-skip-forward", QStyle::SP_MediaSkipForward,
-         twips::rect(840, 240, 480, 480)},
-        {Image6, "Image6", "Pausar Musica", "media-playback-pause", QStyle::SP_MediaPause,
-         twips::rect(2760, 240, 480, 480)},
-    });
+    createImageButtons(this,
+                       {
+                           {Image8, "Image8", "Ver em modo Barra", "go-bottom", QStyle::SP_ArrowDown,
+                            twips::rect(5520, 240, 480, 480)},
+                           {label1, "label1", "Seleccionar Pasta", "folder-open", QStyle::SP_DirOpenIcon,
+                            twips::rect(6240, 240, 480, 480)},
+                           {label2, "label2", "Fechar Tonalis", "application-exit", QStyle::SP_DialogCloseButton,
+                            twips::rect(6960, 240, 480, 480)},
+                           {Image7, "Image7", "Tocar rápido para a frente", "media-seek-forward",
+                            QStyle::SP_MediaSeekForward, twips::rect(4080, 240, 480, 480)},
+                           {Image1, "Image1", "Tocar rápido para trás", "media-seek-backward",
+                            QStyle::SP_MediaSeekBackward, twips::rect(3360, 240, 480, 480)},
+                           {Image2, "Image2", "Musica Anterior", "media-skip-backward", QStyle::SP_MediaSkipBackward,
+                            twips::rect(120, 240, 480, 480)},
+                           {Image3, "Image3", "Parar Musica", "media-playback-stop", QStyle::SP_MediaStop,
+                            twips::rect(1560, 240, 480, 480)},
+                           {Image4, "Image4", "Tocar Musica", "media-playback-start", QStyle::SP_MediaPlay,
+                            twips::rect(2160, 240, 480, 480)},
+                           {Image5, "Image5", "Musica Seguinte", "media-skip-forward", QStyle::SP_MediaSkipForward,
+                            twips::rect(840, 240, 480, 480)},
+                           {Image6, "Image6", "Pausar Musica", "media-playback-pause", QStyle::SP_MediaPause,
+                            twips::rect(2760, 240, 480, 480)},
+                       });
 
     Label4 = timeLabel(QStringLiteral("Tempo Actual:"), "Label4", 4800, 1680, this);
     Label3 = timeLabel(QStringLiteral("Tempo total:"), "Label3", 120, 1680, this);
@@ -180,7 +184,10 @@ void Form2::connectControls()
 void Form2::load()
 {
     resumeNext({
-        [this] { showCaptions(captionPrefix + QStringLiteral("Sem Musica..."), captionPrefix + QStringLiteral("Sem Musica...")); },
+        [this] {
+            showCaptions(captionPrefix + QStringLiteral("Sem Musica..."),
+                         captionPrefix + QStringLiteral("Sem Musica..."));
+        },
         // With no stored folder, or one that went away, the list stays on
         // the process's current folder.
         [this] { File1->setPath(m_services.settings.read(pathApplication, pathSection, pathKey)); },

@@ -41,9 +41,11 @@ Form3::Form3(Services &services, QWidget *parent) : QWidget(parent), m_services(
     Drive1 = new DriveList(Frame1);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(twips::rect(120, 240, 4215, 315));
-    createImageButtons(Frame1, {
-        {Image1, "Image1", "Ok", "emblem-default", QStyle::SP_DialogApplyButton, twips::rect(3840, 2880, 480, 480)},
-    });
+    createImageButtons(
+        Frame1,
+        {
+            {Image1, "Image1", "Ok", "emblem-default", QStyle::SP_DialogApplyButton, twips::rect(3840, 2880, 480, 480)},
+        });
 
     connect(Drive1, &DriveList::driveChanged, this, &Form3::driveChanged);
     connect(Dir1, &DirList::pathChanged, this, [this](const QString &path) { Text1->setText(path); });

@@ -38,26 +38,30 @@ Picture1::Picture1(Services &services, QWidget *parent) : QWidget(parent), m_ser
     tahoma.setPointSizeF(9.75);
     setFont(tahoma);
 
-    createImageButtons(this, {
-        {Imagestop, "Imagestop", "Parar Musica", "media-playback-stop", QStyle::SP_MediaStop, twips::rect(120, 0, 255, 255)},
-        {imgplay, "imgplay", "Tocar Musica", "media-playback-start", QStyle::SP_MediaPlay, twips::rect(600, 0, 255, 255)},
-        {imgpause, "imgpause", "Pausar Musica", "media-playback-pause", QStyle::SP_MediaPause,
-         twips::rect(1080, 0, 255, 255)},
-        {imgback, "imgback(0)", "Musica Anterior", "media-skip-backward", QStyle::SP_MediaSkipBackward,
-         twips::rect(1560, 0, 255, 255)},
-        {imgnext, "imgnext", "Próxima Musica", "media-skip-forward", QStyle::SP_MediaSkipForward,
-         twips::rect(2040, 0, 255, 255)},
-    });
+    createImageButtons(this,
+                       {
+                           {Imagestop, "Imagestop", "Parar Musica", "media-playback-stop", QStyle::SP_MediaStop,
+                            twips::rect(120, 0, 255, 255)},
+                           {imgplay, "imgplay", "Tocar Musica", "media-playback-start", QStyle::SP_MediaPlay,
+                            twips::rect(600, 0, 255, 255)},
+                           {imgpause, "imgpause", "Pausar Musica", "media-playback-pause", QStyle::SP_MediaPause,
+                            twips::rect(1080, 0, 255, 255)},
+                           {imgback, "imgback(0)", "Musica Anterior", "media-skip-backward",
+                            QStyle::SP_MediaSkipBackward, twips::rect(1560, 0, 255, 255)},
+                           {imgnext, "imgnext", "Próxima Musica", "media-skip-forward", QStyle::SP_MediaSkipForward,
+                            twips::rect(2040, 0, 255, 255)},
+                       });
     lbltitulo = barLabel(QStringLiteral("Nada a tocar..."), "lbltitulo", twips::rect(2520, 0, 5655, 255), this);
     // The times reach to the next control, so that they show whole in a
     // font wider than the design's.
     lbltmpactual = barLabel(QStringLiteral("00:00"), "lbltmpactual", twips::rect(8400, 0, 600, 255), this);
     Label1 = barLabel(QStringLiteral("/ "), "Label1", twips::rect(9000, 0, 135, 255), this);
     lbltmptotal = barLabel(QStringLiteral("00:00"), "lbltmptotal", twips::rect(9240, 0, 600, 255), this);
-    createImageButtons(this, {
-        {Image1, "Image1", "Ver em modo Normal", "view-restore", QStyle::SP_TitleBarNormalButton,
-         twips::rect(9840, 0, 255, 255)},
-    });
+    createImageButtons(this,
+                       {
+                           {Image1, "Image1", "Ver em modo Normal", "view-restore", QStyle::SP_TitleBarNormalButton,
+                            twips::rect(9840, 0, 255, 255)},
+                       });
     Check1 = new QCheckBox(QStringLiteral("Esconder Barra"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(twips::rect(10200, 0, 1695, 255));

@@ -13,12 +13,12 @@ void definePlayerWindows(Services &services)
     using Placement = WindowRegistry::Placement;
     using Border = WindowRegistry::Border;
     WindowRegistry &windows = services.windows;
-    windows.define(QStringLiteral("Form2"), Placement::FrameChild, [&services] { return new Form2(services); },
-                   Border::FixedWithMinimise);
-    windows.define(QStringLiteral("Form3"), Placement::FrameChild, [&services] { return new Form3(services); },
-                   Border::Fixed);
-    windows.define(QStringLiteral("Picture1"), Placement::FrameBottom,
-                   [&services] { return new Picture1(services); });
+    windows.define(
+        QStringLiteral("Form2"), Placement::FrameChild, [&services] { return new Form2(services); },
+        Border::FixedWithMinimise);
+    windows.define(
+        QStringLiteral("Form3"), Placement::FrameChild, [&services] { return new Form3(services); }, Border::Fixed);
+    windows.define(QStringLiteral("Picture1"), Placement::FrameBottom, [&services] { return new Picture1(services); });
 
     windows.defineShowCommand(QStringLiteral("player"), QStringLiteral("Form2"));
     windows.defineCommand(QStringLiteral("seetonalisbar"), [&windows] {

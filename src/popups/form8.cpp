@@ -58,18 +58,23 @@ Form8::Form8(Services &services, QWidget *parent) : QWidget(parent), m_services(
     Frame1->setGeometry(twips::rect(120, 0, 6015, 4575));
     Label1 = toolwindow::label(QStringLiteral("Bloqueados:"), "Label1", twips::rect(120, 240, 975, 255), Frame1);
     lstBlockedUrls = list("lstBlockedUrls", twips::rect(120, 480, 5775, 1395), Frame1);
-    Label2 = toolwindow::label(QStringLiteral("Não bloquear estes:"), "Label2", twips::rect(120, 2040, 2055, 255), Frame1);
+    Label2
+        = toolwindow::label(QStringLiteral("Não bloquear estes:"), "Label2", twips::rect(120, 2040, 2055, 255), Frame1);
     lstWhiteList = list("lstWhiteList", twips::rect(120, 2280, 5775, 1590), Frame1);
     chkBeep = new QCheckBox(QStringLiteral("Fazer Beep ao bloquear"), Frame1);
     chkBeep->setObjectName(QStringLiteral("chkBeep"));
     chkBeep->setGeometry(twips::rect(120, 4080, 2175, 255));
-    for (QWidget *text : std::initializer_list<QWidget *>{Label1, Label2, chkBeep})
+    for (QWidget *text : std::initializer_list<QWidget *> {Label1, Label2, chkBeep})
         toolwindow::fitToText(text);
-    createImageButtons(Frame1, {
-        {Image1, "Image1", "Activar", "media-playback-start", QStyle::SP_MediaPlay, twips::rect(3960, 3960, 480, 480)},
-        {Image3, "Image3", "Desactivar", "media-playback-stop", QStyle::SP_MediaStop, twips::rect(4680, 3960, 480, 480)},
-        {Image2, "Image2", "Ok", "emblem-default", QStyle::SP_DialogApplyButton, twips::rect(5400, 3960, 480, 480)},
-    });
+    createImageButtons(
+        Frame1,
+        {
+            {Image1, "Image1", "Activar", "media-playback-start", QStyle::SP_MediaPlay,
+             twips::rect(3960, 3960, 480, 480)},
+            {Image3, "Image3", "Desactivar", "media-playback-stop", QStyle::SP_MediaStop,
+             twips::rect(4680, 3960, 480, 480)},
+            {Image2, "Image2", "Ok", "emblem-default", QStyle::SP_DialogApplyButton, twips::rect(5400, 3960, 480, 480)},
+        });
 
     // Runs only while the blocker is activated: a tick of a deactivated
     // blocker would change nothing.
@@ -94,8 +99,8 @@ void Form8::load()
     resumeNext({
         [this] { loadWhiteList(); },
         [this] {
-            const QString stored =
-                m_services.settings.read(product::title(), optionsSection, beepKey, QStringLiteral("0"));
+            const QString stored
+                = m_services.settings.read(product::title(), optionsSection, beepKey, QStringLiteral("0"));
             bool number = false;
             const int value = stored.trimmed().toInt(&number);
             if (!number)
@@ -174,9 +179,7 @@ void Form8::closeIfPopUp(WebBrowser *item)
     // read, is taken for a pop-up. A window known to have no opener is the
     // user's and is left alone whatever else fails.
     bool popUp = true;
-    tryStep([&] {
-        popUp = document->parentWindowHasOpener() && !isInList(lstWhiteList, item->LocationURL());
-    });
+    tryStep([&] { popUp = document->parentWindowHasOpener() && !isInList(lstWhiteList, item->LocationURL()); });
     if (!popUp)
         return;
     resumeNext({
@@ -209,9 +212,9 @@ void Form8::askToAllow(QListWidgetItem *item)
     if (lstBlockedUrls->count() == 0 || !item)
         return;
     const QString entry = item->text();
-    const auto answer = m_services.messages.show(product::title(), QStringLiteral("Adicionar ") + entry
-                                                     + QStringLiteral(" á lista?"),
-                                                 QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+    const auto answer
+        = m_services.messages.show(product::title(), QStringLiteral("Adicionar ") + entry + QStringLiteral(" á lista?"),
+                                   QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
     // The address stays on the blocked list; the file is written at the
     // next Ok or close.
     if (answer == QMessageBox::Yes && !isInList(lstWhiteList, entry))
@@ -222,9 +225,9 @@ void Form8::askToRemove(QListWidgetItem *item)
 {
     if (lstWhiteList->count() == 0 || !item)
         return;
-    const auto answer = m_services.messages.show(product::title(), QStringLiteral("Remover ") + item->text()
-                                                     + QStringLiteral(" da lista?"),
-                                                 QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+    const auto answer = m_services.messages.show(
+        product::title(), QStringLiteral("Remover ") + item->text() + QStringLiteral(" da lista?"),
+        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         delete item;
 }

@@ -9,7 +9,8 @@
 void definePopupWindows(Services &services)
 {
     WindowRegistry &windows = services.windows;
-    windows.define(QStringLiteral("Form8"), WindowRegistry::Placement::FrameChild,
-                   [&services] { return new Form8(services); }, WindowRegistry::Border::Fixed);
+    windows.define(
+        QStringLiteral("Form8"), WindowRegistry::Placement::FrameChild, [&services] { return new Form8(services); },
+        WindowRegistry::Border::Fixed);
     windows.defineShowCommand(QStringLiteral("bloq"), QStringLiteral("Form8"));
 }

@@ -41,16 +41,17 @@ void tellTheUser(Services &services, bool updateAvailable)
                                QMessageBox::Information, QMessageBox::Ok);
         return;
     }
-    const QMessageBox::StandardButton answer = services.messages.show(
-        QStringLiteral("Update Available!"),
-        QStringLiteral("There is an update available,\r\n"
-                       "Please Close Ombrano Before Instaling The Update.\r\n"
-                       "Do you want to download the update?"),
-        QMessageBox::Information, QMessageBox::Yes | QMessageBox::No);
+    const QMessageBox::StandardButton answer
+        = services.messages.show(QStringLiteral("Update Available!"),
+                                 QStringLiteral("There is an update available,\r\n"
+                                                "Please Close Ombrano Before Instaling The Update.\r\n"
+                                                "Do you want to download the update?"),
+                                 QMessageBox::Information, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     reportFailure(services.errors, [&services] {
-        defaultBrowser(services.windows).brwWebBrowser->Download(product::site() + QStringLiteral("/ombranoupdate.zip"));
+        defaultBrowser(services.windows)
+            .brwWebBrowser->Download(product::site() + QStringLiteral("/ombranoupdate.zip"));
     });
 }
 
@@ -111,8 +112,8 @@ void frmupdate::Update_Process()
         m_localVersion = versioncheck::localText(product::version());
         LblCommStat->setText(QStringLiteral("Checking for any update."));
         LblCommStat->adjustSize();
-        m_services.http.get(QUrl(product::site() + QStringLiteral("/version.htm")), versioncheck::pageByteLimit,
-                            this, [this](const HttpAnswer &answer) { versionArrived(answer); });
+        m_services.http.get(QUrl(product::site() + QStringLiteral("/version.htm")), versioncheck::pageByteLimit, this,
+                            [this](const HttpAnswer &answer) { versionArrived(answer); });
     });
     if (failure)
         showError(*failure);

@@ -9,9 +9,9 @@
 void defineUpdateWindows(Services &services)
 {
     WindowRegistry &windows = services.windows;
-    windows.define(QStringLiteral("frmupdate"), WindowRegistry::Placement::TopLevel,
-                   [&services] { return new frmupdate(services); },
-                   WindowRegistry::Border::FixedWithMinimise);
+    windows.define(
+        QStringLiteral("frmupdate"), WindowRegistry::Placement::TopLevel,
+        [&services] { return new frmupdate(services); }, WindowRegistry::Border::FixedWithMinimise);
     // An open window is only brought forward: its check is not started again.
     windows.defineShowCommand(QStringLiteral("checkupdates"), QStringLiteral("frmupdate"));
 }

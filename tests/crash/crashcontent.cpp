@@ -33,7 +33,8 @@ QString setting(int version)
 
 QString notes(int version)
 {
-    return version == 0 ? QStringLiteral("Nota antiga.\n").repeated(9000) : QStringLiteral("Nota nova, maior.\r\n").repeated(7000);
+    return version == 0 ? QStringLiteral("Nota antiga.\n").repeated(9000)
+                        : QStringLiteral("Nota nova, maior.\r\n").repeated(7000);
 }
 
 QString application()

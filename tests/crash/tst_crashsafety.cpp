@@ -24,12 +24,13 @@ constexpr int kills = 100;
 
 // Which of the two versions the value is, or a description of what is
 // wrong with it.
-template<typename T>
-QString whichVersion(const char *what, const T &value, const T &old, const T &fresh)
+template<typename T> QString whichVersion(const char *what, const T &value, const T &old, const T &fresh)
 {
     if (value == old || value == fresh)
         return {};
-    return QStringLiteral("%1 is neither the old nor the new content (%2 long)").arg(QLatin1String(what)).arg(value.size());
+    return QStringLiteral("%1 is neither the old nor the new content (%2 long)")
+        .arg(QLatin1String(what))
+        .arg(value.size());
 }
 
 QString faultIn(const QString &folder)
@@ -41,14 +42,14 @@ QString faultIn(const QString &folder)
             return QStringLiteral("the store does not open: ") + store.openError();
         if (!store.notice().isEmpty())
             faults << store.notice();
-        faults << whichVersion("the setting",
-                               store.read(crashcontent::application(), crashcontent::settingSection(),
-                                          crashcontent::settingKey()),
-                               crashcontent::setting(0), crashcontent::setting(1));
-        faults << whichVersion("the notes",
-                               store.read(crashcontent::application(), crashcontent::notesSection(),
-                                          crashcontent::notesKey()),
-                               crashcontent::notes(0), crashcontent::notes(1));
+        faults << whichVersion(
+            "the setting",
+            store.read(crashcontent::application(), crashcontent::settingSection(), crashcontent::settingKey()),
+            crashcontent::setting(0), crashcontent::setting(1));
+        faults << whichVersion(
+            "the notes",
+            store.read(crashcontent::application(), crashcontent::notesSection(), crashcontent::notesKey()),
+            crashcontent::notes(0), crashcontent::notes(1));
     }
     try {
         faults << whichVersion("the white list", whitelist::read(whitelist::path(folder)), crashcontent::whiteList(0),

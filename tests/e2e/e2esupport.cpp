@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QTimer>
 #include <QTcpServer>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -27,7 +27,7 @@ std::unique_ptr<WebBrowserFactory> makeEngine(TestServices &test)
         QFile::copy(QStringLiteral(OMBRANO_SYSFILES "/") + name, sysFiles + QLatin1Char('/') + name);
     return std::make_unique<QtWebBrowserFactory>(
         test.openBrowsers, test.dialogs, test.messages,
-        QtWebBrowserFactory::Pages{sysFiles + QLatin1Char('/') + product::welcomePage(), product::searchFrontPage()},
+        QtWebBrowserFactory::Pages {sysFiles + QLatin1Char('/') + product::welcomePage(), product::searchFrontPage()},
         QString());
 }
 
@@ -62,8 +62,7 @@ MDIForm1 *startOmbranoOn(TestServices &services, const QString &address, const Q
 bool loadPage(WebBrowser *control, const QString &address, const QString &title)
 {
     control->Navigate(address);
-    return runUntil([control, &title] { return control->LocationName() == title && !control->Busy(); },
-                    pagePatience);
+    return runUntil([control, &title] { return control->LocationName() == title && !control->Busy(); }, pagePatience);
 }
 
 QList<WebBrowser *> engineWindows(const TestServices &services)

@@ -56,8 +56,8 @@ quint16 closedPort();
 // then the test object, whose servers need the application's event loop.
 int runEngineTest(const std::function<std::unique_ptr<QObject>()> &makeTest, int argc, char **argv);
 
-#define OMBRANO_E2E_MAIN(TestObject)                                                                   \
-    int main(int argc, char **argv)                                                                    \
-    {                                                                                                  \
-        return runEngineTest([] { return std::make_unique<TestObject>(); }, argc, argv);              \
+#define OMBRANO_E2E_MAIN(TestObject)                                                                                   \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        return runEngineTest([] { return std::make_unique<TestObject>(); }, argc, argv);                               \
     }

@@ -28,8 +28,9 @@ const QByteArray plainPage = "<html><head><title>Simples</title></head><body>ok<
 
 QHttpServerResponse scriptPage(const QByteArray &title, const QByteArray &script)
 {
-    return QHttpServerResponse("text/html", "<html><head><title>" + title + "</title></head><body>" + title
-                                                + "<script>" + script + "</script></body></html>");
+    return QHttpServerResponse("text/html",
+                               "<html><head><title>" + title + "</title></head><body>" + title + "<script>" + script
+                                   + "</script></body></html>");
 }
 
 } // namespace
@@ -45,8 +46,9 @@ private slots:
             return scriptPage("Abre", m_scripts.value(request.query().queryItemValue("s")));
         });
         m_server.http.route("/held.html", [] {
-            return QHttpServerResponse("text/html", "<html><head><title>Lenta</title></head>"
-                                                    "<body><p>Devagar</p><img src=\"/held.png\"></body></html>");
+            return QHttpServerResponse("text/html",
+                                       "<html><head><title>Lenta</title></head>"
+                                       "<body><p>Devagar</p><img src=\"/held.png\"></body></html>");
         });
         // Answered from a pool thread once the test lets it go, so the page
         // is still loading until then; at the latest when the test has failed.
@@ -68,23 +70,24 @@ private slots:
     {
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<QString>("text");
-        QTest::newRow("written at once")
-            << QByteArray("var w = window.open(''); w.document.write('<p>Escrito</p>'); w.document.close();")
-            << "Escrito";
+        QTest::newRow("written at once") << QByteArray(
+            "var w = window.open(''); w.document.write('<p>Escrito</p>'); w.document.close();")
+                                         << "Escrito";
         QTest::newRow("written without closing")
             << QByteArray("var w = window.open(''); w.document.write('<p>Escrito</p>');") << "Escrito";
         QTest::newRow("blank page written")
             << QByteArray("var w = window.open('about:blank'); w.document.write('<b>Escrito</b>');"
                           "w.document.close();")
             << "Escrito";
-        QTest::newRow("body filled")
-            << QByteArray("var w = window.open(''); w.document.body.innerHTML = '<p>Escrito</p>';") << "Escrito";
-        QTest::newRow("written large")
-            << QByteArray("var w = window.open('');"
-                          "w.document.write('<p>Escrito</p><p>' + 'x'.repeat(3000000) + '</p>'); w.document.close();")
-            << "Escrito";
-        QTest::newRow("sent to an address") << QByteArray("var w = window.open(''); w.location = '/simple.html';")
-                                            << "ok";
+        QTest::newRow("body filled") << QByteArray(
+            "var w = window.open(''); w.document.body.innerHTML = '<p>Escrito</p>';")
+                                     << "Escrito";
+        QTest::newRow("written large") << QByteArray(
+            "var w = window.open('');"
+            "w.document.write('<p>Escrito</p><p>' + 'x'.repeat(3000000) + '</p>'); w.document.close();")
+                                       << "Escrito";
+        QTest::newRow("sent to an address")
+            << QByteArray("var w = window.open(''); w.location = '/simple.html';") << "ok";
         QTest::newRow("opened on an address") << QByteArray("window.open('/simple.html');") << "ok";
         QTest::newRow("link to a new window")
             << QByteArray("var a = document.createElement('a'); a.href = '/simple.html'; a.target = '_blank';"

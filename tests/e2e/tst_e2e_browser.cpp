@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "e2esupport.h"
 #include "downloadswindow.h"
+#include "e2esupport.h"
 #include "frmbrowser.h"
 #include "mdiform1.h"
 #include "ombrano.h"
@@ -17,8 +17,8 @@ namespace {
 constexpr int patience = 20000;
 
 const QByteArray pageA = "<html><head><title>Pagina A</title></head><body><p>Ola A</p></body></html>";
-const QByteArray opener =
-    "<html><head><title>Abre</title></head><body><script>window.open('/b.html');</script></body></html>";
+const QByteArray opener
+    = "<html><head><title>Abre</title></head><body><script>window.open('/b.html');</script></body></html>";
 const QByteArray pageB = "<html><head><title>Pagina B</title></head><body>B</body></html>";
 
 } // namespace
@@ -40,10 +40,7 @@ private slots:
         QVERIFY(m_server.port != 0);
     }
 
-    void init()
-    {
-        m_services = std::make_unique<EngineServices>();
-    }
+    void init() { m_services = std::make_unique<EngineServices>(); }
     void cleanup() { m_services.reset(); }
 
     void startUpShowsTheWelcomePage()
@@ -112,9 +109,8 @@ private slots:
         frmBrowser *browser = start();
         QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
         int errorPageLoads = 0;
-        connect(browser->brwWebBrowser, &WebBrowser::DownloadComplete, this, [&] {
-            errorPageLoads += browser->brwWebBrowser->LocationURL().endsWith("Página_não_encontrada.htm");
-        });
+        connect(browser->brwWebBrowser, &WebBrowser::DownloadComplete, this,
+                [&] { errorPageLoads += browser->brwWebBrowser->LocationURL().endsWith("Página_não_encontrada.htm"); });
         browser->brwWebBrowser->Navigate(address);
         QTRY_COMPARE_WITH_TIMEOUT(errorPageLoads, 1, patience);
         QTest::qWait(1500);

@@ -86,8 +86,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("A carregar..."), patience);
         // The bar moves while the last picture is still on its way. How far
         // the engine counts the load done by then depends on its timing.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            std::any_of(values.cbegin(), values.cend(), [](int value) { return value > 0; }), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(values.cbegin(), values.cend(), [](int value) { return value > 0; }),
+                                 patience);
         QVERIFY(browser->brwWebBrowser->Busy());
         QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
         QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Pagina Lenta"), patience);

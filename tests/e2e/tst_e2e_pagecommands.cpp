@@ -16,10 +16,9 @@ constexpr int patience = 20000;
 
 const QByteArray textPage = "<html><head><meta charset=\"utf-8\"><title>Texto</title></head>"
                             "<body><p>Primeira linha do texto</p><p>Segunda linha, com acentuação</p></body></html>";
-const QByteArray editablePage =
-    "<html><head><title>Editar</title></head><body>"
-    "<div id=\"ed\" contenteditable=\"true\">cortar isto</div>"
-    "<script>document.getElementById('ed').focus();</script></body></html>";
+const QByteArray editablePage = "<html><head><title>Editar</title></head><body>"
+                                "<div id=\"ed\" contenteditable=\"true\">cortar isto</div>"
+                                "<script>document.getElementById('ed').focus();</script></body></html>";
 
 } // namespace
 
@@ -31,8 +30,9 @@ private slots:
     {
         m_server.http.route("/texto.html", [] { return QHttpServerResponse("text/html", textPage); });
         m_server.http.route("/outra.html", [] {
-            return QHttpServerResponse("text/html", QByteArray("<html><head><meta charset=\"utf-8\"><title>Outra</title>"
-                                                               "</head><body>Outra página</body></html>"));
+            return QHttpServerResponse("text/html",
+                                       QByteArray("<html><head><meta charset=\"utf-8\"><title>Outra</title>"
+                                                  "</head><body>Outra página</body></html>"));
         });
         m_server.http.route("/editar.html", [] { return QHttpServerResponse("text/html", editablePage); });
         QVERIFY(m_server.port != 0);

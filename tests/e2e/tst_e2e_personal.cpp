@@ -39,13 +39,14 @@ const QByteArray formPage = R"(<!DOCTYPE html><html><head><meta charset="utf-8">
 <iframe id="quadro" srcdoc="<input name='pass' value='vazio'>"></iframe>
 </body></html>)";
 
-const char *stateScript =
-    "JSON.stringify({"
-    "  fields: Array.from(document.querySelectorAll('[data-k]')).map("
-    "      function (e) { return [e.dataset.k, 'value' in e ? e.value : (e.value === undefined ? null : 'expando')]; }),"
-    "  framed: document.getElementById('quadro').contentDocument.getElementsByName('pass')[0].value,"
-    "  pwned: window.pwned === undefined ? 'no' : 'yes'"
-    "})";
+const char *stateScript
+    = "JSON.stringify({"
+      "  fields: Array.from(document.querySelectorAll('[data-k]')).map("
+      "      function (e) { return [e.dataset.k, 'value' in e ? e.value : (e.value === undefined ? null : 'expando')]; "
+      "}),"
+      "  framed: document.getElementById('quadro').contentDocument.getElementsByName('pass')[0].value,"
+      "  pwned: window.pwned === undefined ? 'no' : 'yes'"
+      "})";
 
 } // namespace
 
@@ -57,14 +58,16 @@ private slots:
     {
         m_server.http.route("/form.html", [] { return QHttpServerResponse("text/html", formPage); });
         m_server.http.route("/biscoito.html", [] {
-            QHttpServerResponse response("text/html", QByteArray("<html><head><title>Biscoito</title></head>"
-                                                                 "<body>biscoito</body></html>"));
+            QHttpServerResponse response("text/html",
+                                         QByteArray("<html><head><title>Biscoito</title></head>"
+                                                    "<body>biscoito</body></html>"));
             response.setHeader("Set-Cookie", "sabor=chocolate; Max-Age=3600; Path=/");
             return response;
         });
         m_server.http.route("/ver.html", [](const QHttpServerRequest &request) {
-            return QHttpServerResponse("text/html", "<html><head><title>Ver</title></head><body>cookies: ["
-                                                        + request.value("Cookie") + "]</body></html>");
+            return QHttpServerResponse("text/html",
+                                       "<html><head><title>Ver</title></head><body>cookies: [" + request.value("Cookie")
+                                           + "]</body></html>");
         });
         QVERIFY(m_server.port != 0);
     }
@@ -76,23 +79,29 @@ private slots:
     // land as typed and run nothing.
     void preencherFillsTheFieldsTheKeywordsName()
     {
-        const QStringList values = {"Ana", "", "ana@correio.pt", "ana77", hostile, "http://ana.pt/", "Porto",
-                                    "Portugal"};
+        const QStringList values
+            = {"Ana", "", "ana@correio.pt", "ana77", hostile, "http://ana.pt/", "Porto", "Portugal"};
         const QStringList keys = {"Name", "secondName", "Email", "Username", "Seted", "Webpage", "Cidade", "País"};
         for (int i = 0; i < 8; ++i)
             m_services->settings->write("Zevadori Reduzud", "Forms", keys[i], values[i]);
         MDIForm1 *frame = startOn("/form.html", "Formulario");
         QVERIFY(frame);
         frame->item("fieldprench")->trigger();
-        const QJsonObject expected = QJsonDocument::fromJson(QJsonDocument(QJsonObject{
-            {"fields", QJsonArray{QJsonArray{"email", "ana@correio.pt"}, QJsonArray{"user", "ana77"},
-                                  QJsonArray{"site", "http://ana.pt/"}, QJsonArray{"email_address", "antes"},
-                                  QJsonArray{"username-mail", "ana@correio.pt"}, QJsonArray{"lastname", ""},
-                                  QJsonArray{"pt", "pt"}, QJsonArray{"es", "es"},
-                                  QJsonArray{"city", QJsonValue::Null}, QJsonArray{"password", hostile},
-                                  QJsonArray{"nome", "Ana"}}},
-            {"framed", "vazio"},
-            {"pwned", "no"}}).toJson()).object();
+        const QJsonObject expected
+            = QJsonDocument::fromJson(
+                  QJsonDocument(
+                      QJsonObject {
+                          {"fields",
+                           QJsonArray {QJsonArray {"email", "ana@correio.pt"}, QJsonArray {"user", "ana77"},
+                                       QJsonArray {"site", "http://ana.pt/"}, QJsonArray {"email_address", "antes"},
+                                       QJsonArray {"username-mail", "ana@correio.pt"}, QJsonArray {"lastname", ""},
+                                       QJsonArray {"pt", "pt"}, QJsonArray {"es", "es"},
+                                       QJsonArray {"city", QJsonValue::Null}, QJsonArray {"password", hostile},
+                                       QJsonArray {"nome", "Ana"}}},
+                          {"framed", "vazio"},
+                          {"pwned", "no"}})
+                      .toJson())
+                  .object();
         QCOMPARE(state(), expected);
         // Once more, the same page.
         frame->item("fieldprench")->trigger();
@@ -149,10 +158,7 @@ private:
             qWarning("the page did not answer");
         return result;
     }
-    QJsonObject state() const
-    {
-        return QJsonDocument::fromJson(evaluate(stateScript).toString().toUtf8()).object();
-    }
+    QJsonObject state() const { return QJsonDocument::fromJson(evaluate(stateScript).toString().toUtf8()).object(); }
 
     TestServer m_server;
     std::unique_ptr<EngineServices> m_services;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fakeservices.h"
 #include "failure.h"
+#include "fakeservices.h"
 #include "filelists.h"
 #include "form2.h"
 #include "imagebutton.h"
@@ -197,7 +197,7 @@ private slots:
         // What the bar shows after each tick: title, position, length.
         QList<QStringList> shown;
         connect(player->Timer1, &BeatTimer::timeout, this, [&shown, bar] {
-            const QStringList now{bar->lbltitulo->text(), bar->lbltmpactual->text(), bar->lbltmptotal->text()};
+            const QStringList now {bar->lbltitulo->text(), bar->lbltmpactual->text(), bar->lbltmptotal->text()};
             if (shown.isEmpty() || shown.last() != now)
                 shown << now;
         });

@@ -18,8 +18,9 @@ constexpr int patience = 20000;
 
 QHttpServerResponse page(const QByteArray &title, const QByteArray &script = {})
 {
-    return QHttpServerResponse("text/html", "<html><head><title>" + title + "</title></head><body>" + title
-                                                + "<script>" + script + "</script></body></html>");
+    return QHttpServerResponse("text/html",
+                               "<html><head><title>" + title + "</title></head><body>" + title + "<script>" + script
+                                   + "</script></body></html>");
 }
 
 // The page goes on changing its title after it opened its pop-up, so that
@@ -58,7 +59,7 @@ private slots:
         popUpGoesAfterTicks(1);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(entries(blocker->lstBlockedUrls), QStringList{popUpAddress()});
+        QCOMPARE(entries(blocker->lstBlockedUrls), QStringList {popUpAddress()});
 
         const QString title = m_browser->brwWebBrowser->LocationName();
         QTRY_VERIFY_WITH_TIMEOUT(m_browser->brwWebBrowser->LocationName() != title, patience);
@@ -73,7 +74,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(loadedPopUps().size(), 2, patience);
         tick();
         QTRY_COMPARE_WITH_TIMEOUT(engineWindows(*m_services).size(), 0, patience);
-        QCOMPARE(entries(blocker->lstBlockedUrls), QStringList{popUpAddress()});
+        QCOMPARE(entries(blocker->lstBlockedUrls), QStringList {popUpAddress()});
         QCOMPARE(m_services->beep.beeps.size(), 0);
     }
 
@@ -103,13 +104,13 @@ private slots:
         const QPoint entry = blocked->visualItemRect(blocked->item(0)).center();
         QTest::mouseClick(blocked->viewport(), Qt::LeftButton, {}, entry);
         QTest::mouseDClick(blocked->viewport(), Qt::LeftButton, {}, entry);
-        QCOMPARE(entries(blocker->lstWhiteList), QStringList{popUpAddress()});
+        QCOMPARE(entries(blocker->lstWhiteList), QStringList {popUpAddress()});
         WindowRegistry::closeWindow(blocker);
         QTRY_VERIFY_WITH_TIMEOUT(!m_services->windows->find("Form8"), patience);
         QCOMPARE(textOf(whitelist::path(m_services->programFolder())), popUpAddress() + "\r\n");
 
         blocker = activeBlocker();
-        QCOMPARE(entries(blocker->lstWhiteList), QStringList{popUpAddress()});
+        QCOMPARE(entries(blocker->lstWhiteList), QStringList {popUpAddress()});
         QCOMPARE(blocker->lstBlockedUrls->count(), 0);
         m_browser->brwWebBrowser->Refresh();
         QTRY_COMPARE_WITH_TIMEOUT(loadedPopUps().size(), 1, patience);

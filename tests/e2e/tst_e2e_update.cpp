@@ -53,8 +53,7 @@ private slots:
     {
         qputenv("OMBRANO_SITE", m_server.url("").toUtf8());
         m_services = std::make_unique<EngineServices>();
-        m_real = std::make_unique<Services>(
-            withReplaced(*m_services->services, {.shell = &m_shell, .http = &m_fetch}));
+        m_real = std::make_unique<Services>(withReplaced(*m_services->services, {.shell = &m_shell, .http = &m_fetch}));
         m_frame = startOmbrano(*m_real);
     }
     void cleanup()
@@ -71,7 +70,8 @@ private slots:
         QTest::addColumn<QString>("title");
         const QByteArray own = ownVersion().toLatin1();
         QTest::newRow("the same version") << own << "Up To date!";
-        QTest::newRow("the same with a line break") << own + "\r\n" << "Update Available!";
+        QTest::newRow("the same with a line break") << own + "\r\n"
+                                                    << "Update Available!";
         QTest::newRow("a newer version") << QByteArray("99.0.0") << "Update Available!";
         QTest::newRow("an older version") << QByteArray("0.0.1") << "Up To date!";
         QTest::newRow("32767 bytes") << own + QByteArray(32767 - own.size(), ' ') << "Update Available!";
@@ -94,9 +94,12 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("status");
-        QTest::newRow("32768 bytes") << "" << "" << QByteArray(32768, '9') << "An error ocurred. Overflow";
-        QTest::newRow("a megabyte") << "" << "" << QByteArray(1 << 20, '9') << "An error ocurred. Overflow";
-        QTest::newRow("not found") << "" << "/ausente" << QByteArray()
+        QTest::newRow("32768 bytes") << ""
+                                     << "" << QByteArray(32768, '9') << "An error ocurred. Overflow";
+        QTest::newRow("a megabyte") << ""
+                                    << "" << QByteArray(1 << 20, '9') << "An error ocurred. Overflow";
+        QTest::newRow("not found") << ""
+                                   << "/ausente" << QByteArray()
                                    << "An error ocurred. The server answered 404 Not Found";
         QTest::newRow("nobody listening") << QString("http://127.0.0.1:%1").arg(closedPort()) << "" << QByteArray()
                                           << "An error ocurred. Connection refused";
@@ -202,7 +205,7 @@ private:
         QObject asker;
         fetcher.get(QUrl(address), 100, &asker, [&answer](const HttpAnswer &a) { answer = a; });
         [&answer] { QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), patience); }();
-        return answer.value_or(HttpAnswer{});
+        return answer.value_or(HttpAnswer {});
     }
 
     TestServer m_server;

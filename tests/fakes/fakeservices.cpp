@@ -33,7 +33,7 @@ TestServices::~TestServices()
 void TestServices::reopenSettings()
 {
     settings = std::make_unique<SqliteSettingsStore>(settingsPath());
-    services = std::make_unique<Services>(Services{
+    services = std::make_unique<Services>(Services {
         .settings = *settings,
         .messages = messages,
         .shell = shell,
@@ -57,7 +57,7 @@ void TestServices::reopenSettings()
 
 Services withReplaced(const Services &services, const Replacements &replacements)
 {
-    return Services{
+    return Services {
         .settings = replacements.settings ? *replacements.settings : services.settings,
         .messages = services.messages,
         .shell = replacements.shell ? *replacements.shell : services.shell,

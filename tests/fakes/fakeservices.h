@@ -5,10 +5,10 @@
 #include "beat.h"
 #include "clock.h"
 #include "connection.h"
-#include "fakebeep.h"
-#include "fakecookiestore.h"
 #include "errorreporter.h"
 #include "failure.h"
+#include "fakebeep.h"
+#include "fakecookiestore.h"
 #include "fakehttpfetch.h"
 #include "fakemediaplayer.h"
 #include "fakewebbrowser.h"
@@ -60,8 +60,8 @@ public:
 class FakeFileDialogs : public FileDialogs
 {
 public:
-    QString answer;                 // what the user chooses; empty cancels
-    QStringList asked;              // the suggested paths or folders
+    QString answer; // what the user chooses; empty cancels
+    QStringList asked; // the suggested paths or folders
     QString saveFileName(QWidget *, const QString &, const QString &suggestedPath) override
     {
         asked.append(suggestedPath);
@@ -114,7 +114,7 @@ public:
 class FakeConnection : public Connection
 {
 public:
-    QList<State> queued{State{true, false, true}};
+    QList<State> queued {State {true, false, true}};
     int asked = 0;
     State state() override
     {
@@ -159,7 +159,7 @@ public:
     std::unique_ptr<CookieStore> engineCookies;
     // Rides on the fake clock: a beat fires only the timers whose time the
     // test has let pass.
-    Beat beat{[this] { return clock.time.toMSecsSinceEpoch(); }};
+    Beat beat {[this] { return clock.time.toMSecsSinceEpoch(); }};
     FakeBeep beep;
     FakeMediaPlayer player;
     // The media player the services hand out; a test of the real one sets

@@ -12,10 +12,10 @@ class FakeWebDocument : public WebDocument
 public:
     QString innerHtml;
     bool hasOpener = false;
-    bool openerFails = false;   // reading the opener fails
-    bool html = true;           // an HTML document, not a folder or a plug-in's view
+    bool openerFails = false; // reading the opener fails
+    bool html = true; // an HTML document, not a folder or a plug-in's view
     bool available = true;
-    QHash<QString, QString> values;   // fields that exist, by name, with what was written
+    QHash<QString, QString> values; // fields that exist, by name, with what was written
     QString documentElementInnerHtml() override;
     void setAllValue(const QString &name, const QString &text) override;
     // Writes the fields of values that the table names, in order; every
@@ -33,7 +33,7 @@ class FakeWebBrowser : public WebBrowser
 {
     Q_OBJECT
 public:
-    explicit FakeWebBrowser(QWidget *parent = nullptr) : WebBrowser(parent) {}
+    explicit FakeWebBrowser(QWidget *parent = nullptr) : WebBrowser(parent) { }
 
     QStringList calls;
     QString locationName;
@@ -80,7 +80,7 @@ private:
 class FakeWebBrowserFactory : public WebBrowserFactory
 {
 public:
-    explicit FakeWebBrowserFactory(OpenBrowsers &open) : m_open(open) {}
+    explicit FakeWebBrowserFactory(OpenBrowsers &open) : m_open(open) { }
     WebBrowser *create(QWidget *parent) override;
     QList<QPointer<FakeWebBrowser>> made;
 

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // Lines of UTF-8: the last is the address completed, the others the
     // list before. Short lines make equal entries likely.
-    QStringList lines = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)).split(QLatin1Char('\n'));
+    QStringList lines
+        = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)).split(QLatin1Char('\n'));
     const QString address = lines.takeLast();
     const QStringList before = lines;
     QStringList after = before;

@@ -35,11 +35,7 @@ QString pagePath(const QString &name)
 class LoadedLibrary
 {
 public:
-    LoadedLibrary()
-        : m_library(libraryFile)
-    {
-        m_library.load();
-    }
+    LoadedLibrary() : m_library(libraryFile) { m_library.load(); }
     ~LoadedLibrary()
     {
         if (m_library.isLoaded())
@@ -151,7 +147,8 @@ void tst_PageLib::pageIsStoredAsItsSourceBytes()
 
     const qsizetype strange = std::find_if_not(stored.cbegin(), stored.cend(), isAsciiText) - stored.cbegin();
     if (strange < stored.size())
-        QFAIL(qPrintable(u"byte 0x%1 at offset %2"_s.arg(uint(uchar(stored.at(strange))), 2, 16, QChar(u'0')).arg(strange)));
+        QFAIL(qPrintable(
+            u"byte 0x%1 at offset %2"_s.arg(uint(uchar(stored.at(strange))), 2, 16, QChar(u'0')).arg(strange)));
 }
 
 void tst_PageLib::pageHoldsItsMarkup_data()
@@ -177,19 +174,19 @@ void tst_PageLib::pageHoldsItsMarkup_data()
     const QString notFound = u"5000"_s;
     QTest::newRow("5000 content type") << notFound << QByteArray("content=\"text/html; \">") << true;
     QTest::newRow("5000 declares no charset") << notFound << QByteArray("charset") << false;
-    QTest::newRow("5000 title")
-        << notFound << QByteArray("<title>Castorin Explorer - P&aacute;gina n&atilde;o encontrada!</title>")
-        << true;
-    QTest::newRow("5000 body")
-        << notFound
-        << QByteArray("<body bgcolor=\"#000000\" text=\"#ffffff\" link=\"#000000\" vlink=\"#000000\" "
-                      "alink=\"#000000\">\n<object ")
-        << true;
+    QTest::newRow("5000 title") << notFound
+                                << QByteArray("<title>Castorin Explorer - P&aacute;gina n&atilde;o encontrada!</title>")
+                                << true;
+    QTest::newRow("5000 body") << notFound
+                               << QByteArray(
+                                      "<body bgcolor=\"#000000\" text=\"#ffffff\" link=\"#000000\" vlink=\"#000000\" "
+                                      "alink=\"#000000\">\n<object ")
+                               << true;
     QTest::newRow("5000 heading font")
         << notFound << QByteArray("<p align=\"center\"><font face=\"Fixedsys\" size=\"6\"><b><font color=\"#ff0000\">")
         << true;
-    QTest::newRow("5000 heading")
-        << notFound << QByteArray(">P&aacute;gina\nn&atilde;o  encontrada!</font><br>\n") << true;
+    QTest::newRow("5000 heading") << notFound << QByteArray(">P&aacute;gina\nn&atilde;o  encontrada!</font><br>\n")
+                                  << true;
     QTest::newRow("5000 first sentence")
         << notFound
         << QByteArray("<font color=\"#ffffff\">A p&aacute;gina pretendida n&atilde;o foi\n"
@@ -201,22 +198,23 @@ void tst_PageLib::pageHoldsItsMarkup_data()
                       "ter ido abaixo ou n&atilde;o est&aacute; activada!<br>\n")
         << true;
     QTest::newRow("5000 closing empty lines")
-        << notFound << QByteArray("<p align=\"center\"><font color=\"#ffffff\"><br>\n<br>\n</font><br>\n</p>")
-        << true;
+        << notFound << QByteArray("<p align=\"center\"><font color=\"#ffffff\"><br>\n<br>\n</font><br>\n</p>") << true;
 
     const QString welcome = u"5001"_s;
-    QTest::newRow("5001 content type")
-        << welcome << QByteArray("content=\"text/html; charset=windows-1252\">") << true;
+    QTest::newRow("5001 content type") << welcome << QByteArray("content=\"text/html; charset=windows-1252\">") << true;
     QTest::newRow("5001 writes no character reference") << welcome << QByteArray("&") << false;
     QTest::newRow("5001 title") << welcome << QByteArray("<title>Castorin Explorer - Bem Vindo</title>") << true;
     QTest::newRow("5001 paragraph font")
-        << welcome << QByteArray("\t{margin:0cm;\n\tfont-size:12.0pt;\n\tfont-family:\"Times New Roman\";\n"
-                                 "\tcolor:white;}")
+        << welcome
+        << QByteArray("\t{margin:0cm;\n\tfont-size:12.0pt;\n\tfont-family:\"Times New Roman\";\n"
+                      "\tcolor:white;}")
         << true;
-    QTest::newRow("5001 visited links")
-        << welcome << QByteArray("a:visited\n\t{color:black;\n\ttext-decoration:underline;}") << true;
-    QTest::newRow("5001 A4 page")
-        << welcome << QByteArray("{size:595.3pt 841.9pt;\n\tmargin:70.85pt 3.0cm 70.85pt 3.0cm;}") << true;
+    QTest::newRow("5001 visited links") << welcome
+                                        << QByteArray("a:visited\n\t{color:black;\n\ttext-decoration:underline;}")
+                                        << true;
+    QTest::newRow("5001 A4 page") << welcome
+                                  << QByteArray("{size:595.3pt 841.9pt;\n\tmargin:70.85pt 3.0cm 70.85pt 3.0cm;}")
+                                  << true;
     QTest::newRow("5001 body")
         << welcome
         << QByteArray("<body bgcolor=\"black\" lang=\"PT\" link=\"black\" vlink=\"black\" alink=\"#000000\">\n\n"
@@ -227,11 +225,10 @@ void tst_PageLib::pageHoldsItsMarkup_data()
         << QByteArray("<b><span style=\"font-size:24.0pt;font-family:Fixedsys;color:red\"><object id=\"ErrorHtml\"")
         << true;
     QTest::newRow("5001 product name") << welcome << QByteArray("</object>Ombrano Explorer<br>\n") << true;
-    QTest::newRow("5001 site link")
-        << welcome
-        << QByteArray("Visite o site do Ombrano <a href=\"http://www.ombrano.pt/\">"
-                      "<span style=\"color:rgb(51,102,255)\">Click Aqui</span></a>")
-        << true;
+    QTest::newRow("5001 site link") << welcome
+                                    << QByteArray("Visite o site do Ombrano <a href=\"http://www.ombrano.pt/\">"
+                                                  "<span style=\"color:rgb(51,102,255)\">Click Aqui</span></a>")
+                                    << true;
     QTest::newRow("5001 break after the division") << welcome << QByteArray("</div>\n<br>\n") << true;
 }
 
@@ -254,11 +251,11 @@ void tst_PageLib::resourceFolderHoldsOnlyItsNames_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("html names") << u":/23"_s << QStringList{u"5000"_s, u"5001"_s};
-    QTest::newRow("5000 languages") << u":/23/5000"_s << QStringList{u"2070"_s};
-    QTest::newRow("5001 languages") << u":/23/5001"_s << QStringList{u"2070"_s};
-    QTest::newRow("version names") << u":/16"_s << QStringList{u"1"_s};
-    QTest::newRow("version languages") << u":/16/1"_s << QStringList{u"1033"_s};
+    QTest::newRow("html names") << u":/23"_s << QStringList {u"5000"_s, u"5001"_s};
+    QTest::newRow("5000 languages") << u":/23/5000"_s << QStringList {u"2070"_s};
+    QTest::newRow("5001 languages") << u":/23/5001"_s << QStringList {u"2070"_s};
+    QTest::newRow("version names") << u":/16"_s << QStringList {u"1"_s};
+    QTest::newRow("version languages") << u":/16/1"_s << QStringList {u"1033"_s};
 }
 
 void tst_PageLib::resourceFolderHoldsOnlyItsNames()
@@ -282,7 +279,7 @@ std::optional<QJsonObject> readVersionBlock()
     }
     return document.object();
 }
-}
+} // namespace
 
 void tst_PageLib::versionBlockReadsBack()
 {
@@ -297,10 +294,10 @@ void tst_PageLib::versionBlockReadsBack()
     QCOMPARE(block->value("FileType"_L1).toString(), u"VFT_DLL"_s);
 
     const QJsonObject tables = block->value("StringFileInfo"_L1).toObject();
-    QCOMPARE(tables.keys(), QStringList{u"040904B0"_s});
+    QCOMPARE(tables.keys(), QStringList {u"040904B0"_s});
     QCOMPARE(tables.value("040904B0"_L1).toObject().keys(),
-             (QStringList{u"CompanyName"_s, u"FileDescription"_s, u"FileVersion"_s, u"InternalName"_s,
-                          u"LegalTrademarks"_s, u"OriginalFilename"_s, u"ProductName"_s, u"ProductVersion"_s}));
+             (QStringList {u"CompanyName"_s, u"FileDescription"_s, u"FileVersion"_s, u"InternalName"_s,
+                           u"LegalTrademarks"_s, u"OriginalFilename"_s, u"ProductName"_s, u"ProductVersion"_s}));
 
     const QJsonArray translations = block->value("VarFileInfo"_L1).toObject().value("Translation"_L1).toArray();
     QCOMPARE(translations.size(), 1);
@@ -342,7 +339,7 @@ void tst_PageLib::libraryExportsNoFunction()
     // sanitizer builds export the type info of Qt's own classes.
     const QString functionTypes = u"TWi"_s;
     // The linker gives every shared object these two.
-    const QStringList toolchain{u"_init"_s, u"_fini"_s};
+    const QStringList toolchain {u"_init"_s, u"_fini"_s};
 
     QString nm = QStringLiteral(TESSALINE_NM);
     if (nm.isEmpty())
@@ -395,8 +392,7 @@ void tst_PageLib::fileSplitCreateAsksForItsControl()
     C_FileSplit window;
     if (!containerCreates)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"7aa752b5-aa83-11d3-8e15-cb993a1be82b"_s));
-    const bool created = window.Create(u"SomeWindowClass"_s, u"Split"_s, 0x50000000, QRect(1, 2, 30, 40),
-                                       &parent, 7);
+    const bool created = window.Create(u"SomeWindowClass"_s, u"Split"_s, 0x50000000, QRect(1, 2, 30, 40), &parent, 7);
     QCOMPARE(created, containerCreates);
     QCOMPARE(window.isCreated(), containerCreates);
 
