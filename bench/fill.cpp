@@ -10,7 +10,10 @@
 #include "frmbrowser.h"
 #include "ombrano.h"
 #include "programservices.h"
+#include "userfolders.h"
+#include "engineenvironment.h"
 #include "qtwebbrowser.h"
+#include "qtwebbrowserfactory.h"
 #include "settingsstore.h"
 #include "webbrowser.h"
 

@@ -5,7 +5,9 @@
 // started loading it), idles for the given seconds and leaves.
 // Usage: bench_idle_bare VIEWS PAGE SECONDS [WIDTHxHEIGHT] [--loading]
 #include "benchargs.h"
+#include "engineenvironment.h"
 #include "qtwebbrowser.h"
+#include "qtwebbrowserfactory.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -13,7 +13,10 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "programservices.h"
+#include "userfolders.h"
+#include "engineenvironment.h"
 #include "qtwebbrowser.h"
+#include "qtwebbrowserfactory.h"
 #include "settingsstore.h"
 #include "webbrowser.h"
 

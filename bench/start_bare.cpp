@@ -5,7 +5,9 @@
 // saying when that was.
 // Usage: bench_start_bare WIDTHxHEIGHT
 #include "benchargs.h"
+#include "engineenvironment.h"
 #include "qtwebbrowser.h"
+#include "qtwebbrowserfactory.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -14,7 +14,10 @@
 #include "ombrano.h"
 #include "product.h"
 #include "programservices.h"
+#include "userfolders.h"
+#include "engineenvironment.h"
 #include "qtwebbrowser.h"
+#include "qtwebbrowserfactory.h"
 #include "webbrowser.h"
 
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 #include "application.h"
 #include "ombrano.h"
 #include "programservices.h"
-#include "qtwebbrowser.h"
+#include "engineenvironment.h"
 
 int main(int argc, char **argv)
 {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leaving.h"
 
+#include "defaultbrowser.h"
 #include "frmbrowser.h"
 #include "program.h"
 #include "services.h"
@@ -12,7 +13,7 @@ void leaveProgram(Services &services)
 {
     // With the default browser window closed nothing is loading; making it
     // again only to ask would start a page load just before leaving.
-    auto *browser = qobject_cast<frmBrowser *>(services.windows.find(QStringLiteral("frmBrowser")));
+    frmBrowser *browser = existingDefaultBrowser(services.windows);
     if (browser && browser->brwWebBrowser->Busy()) {
         WindowRegistry::closeWindow(services.windows.find(QStringLiteral("MDIForm1")));
         return;

@@ -16,7 +16,6 @@
 #include "webbrowser.h"
 #include "windowregistry.h"
 
-#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -53,12 +52,7 @@ void tellOnceStarted(Services &services, QObject *context, const QStringList &no
 
 void openAddress(Services &services, const QString &address)
 {
-    reportFailure(services.errors, [&services, &address] {
-        frmBrowser &browser = defaultBrowser(services.windows);
-        browser.cboAddress->setEditText(address);
-        browser.timTimer->start();
-        browser.los();
-    });
+    reportFailure(services.errors, [&services, &address] { openInDefaultBrowser(services.windows, address); });
 }
 
 } // namespace

@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagecommands.h"
 
-#include "defaultbrowser.h"
 #include "failure.h"
-#include "frmbrowser.h"
 #include "services.h"
 #include "webbrowser.h"
 #include "windowregistry.h"
@@ -29,16 +27,9 @@ constexpr PageCommand pageCommands[] = {
 // not be given.
 void pageCommand(Services &services, int command, int option)
 {
-    WebBrowser *control = nullptr;
-    const auto theControl = [&control] {
-        if (!control)
-            throw Failure(QStringLiteral("A janela de navegação não está disponível"));
-        return control;
-    };
     resumeNext({
-        [&] { control = defaultBrowser(services.windows).brwWebBrowser; },
-        [&] { theControl()->SetFocus(); },
-        [&] { theControl()->ExecWB(command, option); },
+        [&] { services.windows.defaultControl().SetFocus(); },
+        [&] { services.windows.defaultControl().ExecWB(command, option); },
     });
 }
 

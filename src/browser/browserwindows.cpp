@@ -27,6 +27,8 @@ void defineBrowserWindows(Services &services)
         QStringLiteral("optionhomepage"), Placement::FrameChild, [&services] { return new optionhomepage(services); },
         Border::Fixed);
 
+    windows.setDefaultControl([&windows]() -> WebBrowser & { return *defaultBrowser(windows).brwWebBrowser; });
+
     const auto newBrowserWindow = [&windows] { windows.createInstance(QStringLiteral("frmBrowser")); };
     windows.defineCommand(QStringLiteral("newww"), newBrowserWindow);
     windows.defineCommand(QStringLiteral("new_page"), newBrowserWindow);

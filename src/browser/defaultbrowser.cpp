@@ -19,13 +19,20 @@ frmBrowser &defaultBrowser(WindowRegistry &windows)
 {
     auto *browser = windows.get<frmBrowser>(browserWindow);
     if (!browser)
-        throw Failure(QStringLiteral("A janela de navegação não está disponível"));
+        throw Failure(WindowRegistry::noBrowserWindow());
     return *browser;
 }
 
 frmBrowser *existingDefaultBrowser(const WindowRegistry &windows)
 {
     return qobject_cast<frmBrowser *>(windows.find(browserWindow));
+}
+
+void openInDefaultBrowser(WindowRegistry &windows, const QString &address)
+{
+    frmBrowser &browser = defaultBrowser(windows);
+    browser.cboAddress->setEditText(address);
+    browser.los();
 }
 
 void browseInSecondaryWindow(Services &services)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QString;
 class WindowRegistry;
 class frmBrowser;
 struct Services;
@@ -13,6 +14,11 @@ frmBrowser &defaultBrowser(WindowRegistry &windows);
 
 // The default browser window only if it exists now; null otherwise.
 frmBrowser *existingDefaultBrowser(const WindowRegistry &windows);
+
+// Types the address into the default browser window's address box and goes
+// there, as Enter in the box would. Throws Failure when the window cannot
+// be had.
+void openInDefaultBrowser(WindowRegistry &windows, const QString &address);
 
 // Moves browsing into the secondary window on the default browser window's
 // address and hides the frame; the secondary window brings it back.

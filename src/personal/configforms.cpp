@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "configforms.h"
 
-#include "designcontrols.h"
 #include "failure.h"
 #include "formprofile.h"
 #include "services.h"
@@ -17,7 +16,7 @@
 
 ConfigForms::ConfigForms(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
 {
-    using namespace designcontrols;
+    using namespace toolwindow;
     setUpWindow(this, "ConfigForms", QStringLiteral("Configurar Preenchimento de Formulários"), 5430, 3675);
 
     struct Field {

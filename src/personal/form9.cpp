@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form9.h"
 
-#include "designcontrols.h"
 #include "errorreporter.h"
 #include "failure.h"
 #include "menigmapro.h"
@@ -46,7 +45,7 @@ void setBoxText(QPlainTextEdit *box, QString text)
 
 QPlainTextEdit *textArea(const char *name, const QRect &place, QWidget *parent)
 {
-    auto *area = designcontrols::placed<QPlainTextEdit>(name, place, parent);
+    auto *area = toolwindow::placed<QPlainTextEdit>(name, place, parent);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return area;
 }
@@ -55,7 +54,7 @@ QPlainTextEdit *textArea(const char *name, const QRect &place, QWidget *parent)
 
 Form9::Form9(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
 {
-    using namespace designcontrols;
+    using namespace toolwindow;
     setUpWindow(this, "Form9", QStringLiteral("Guardar passwords encryptadas!"), 6495, 5295);
 
     Frame1 = placed<QGroupBox>("Frame1", twips::rect(120, 0, 6255, 5175), this);

@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formprofile.h"
 
-#include "defaultbrowser.h"
 #include "failure.h"
-#include "frmbrowser.h"
 #include "services.h"
 #include "settingsstore.h"
 #include "webbrowser.h"
+#include "windowregistry.h"
 
 #include <QHash>
 
@@ -69,7 +68,7 @@ void fillForm(Services &services)
 {
     tryStep([&services] {
         const auto table = fillTable(services.settings);
-        defaultBrowser(services.windows).brwWebBrowser->Document().setAllValues(table);
+        services.windows.defaultControl().Document().setAllValues(table);
     });
 }
 

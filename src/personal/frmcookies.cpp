@@ -3,11 +3,11 @@
 #include "frmcookies.h"
 
 #include "cookiestore.h"
-#include "designcontrols.h"
 #include "errorreporter.h"
 #include "failure.h"
 #include "imagebutton.h"
 #include "services.h"
+#include "toolwindow.h"
 #include "twips.h"
 #include "userfolders.h"
 #include "wildcard.h"
@@ -23,7 +23,7 @@ namespace {
 
 QLineEdit *textBox(const QString &text, const char *name, const QRect &place, QWidget *parent)
 {
-    auto *box = designcontrols::placed<QLineEdit>(name, place, parent);
+    auto *box = toolwindow::placed<QLineEdit>(name, place, parent);
     box->setText(text);
     return box;
 }
@@ -32,7 +32,7 @@ QLineEdit *textBox(const QString &text, const char *name, const QRect &place, QW
 
 Frmcookies::Frmcookies(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
 {
-    using namespace designcontrols;
+    using namespace toolwindow;
     setUpWindow(this, "Frmcookies", QStringLiteral("Ombrano Cookie Deleter"), 5205, 1095);
 
     // The three parts lie side by side under the whole path, which is the

@@ -17,11 +17,3 @@ public:
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
         = 0;
 };
-
-class QtFileDialogs : public FileDialogs
-{
-public:
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath) override;
-    QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
-                         const QString &filter) override;
-};

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QNetworkAccessManager>
 #include <QString>
 #include <QUrl>
 
@@ -36,17 +35,4 @@ public:
     // body. done runs once, later, on this thread, with the answer; it does
     // not run once context is gone, which also abandons the fetch.
     virtual void get(const QUrl &address, qsizetype byteLimit, QObject *context, Done done) = 0;
-};
-
-class QtHttpFetch : public HttpFetch
-{
-public:
-    // A fetch that has not ended within timeOut fails.
-    explicit QtHttpFetch(std::chrono::milliseconds timeOut = std::chrono::seconds(15));
-
-    void get(const QUrl &address, qsizetype byteLimit, QObject *context, Done done) override;
-
-private:
-    QNetworkAccessManager m_network;
-    std::chrono::milliseconds m_timeOut;
 };

@@ -17,10 +17,3 @@ public:
                                              QMessageBox::StandardButtons buttons = QMessageBox::Ok)
         = 0;
 };
-
-class QtMessageBox : public MessageBox
-{
-public:
-    QMessageBox::StandardButton show(const QString &title, const QString &text, QMessageBox::Icon icon,
-                                     QMessageBox::StandardButtons buttons) override;
-};

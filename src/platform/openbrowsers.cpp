@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "webbrowser.h"
 
-#include "windowregistry.h"
-
 void OpenBrowsers::add(WebBrowser *browser)
 {
     m_browsers.removeAll(nullptr);
@@ -19,10 +17,4 @@ QList<WebBrowser *> OpenBrowsers::list() const
             open.append(browser);
     }
     return open;
-}
-
-void OpenBrowsers::quit(WebBrowser *browser)
-{
-    if (browser)
-        WindowRegistry::closeWindow(browser->hostWindow());
 }

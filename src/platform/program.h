@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
 // The running program as a whole.
 class Program
 {
@@ -14,12 +12,3 @@ public:
     // that windows store when they close is stored.
     virtual void endNow() = 0;
 };
-
-class QtProgram : public Program
-{
-public:
-    void endNow() override;
-};
-
-// The folder of the running executable; the program's data files lie there.
-QString executableFolder();

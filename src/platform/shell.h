@@ -15,9 +15,3 @@ public:
     // Returns whether that worked.
     virtual bool open(const QString &fileOrAddress) = 0;
 };
-
-class DesktopShell : public Shell
-{
-public:
-    bool open(const QString &fileOrAddress) override;
-};

@@ -126,8 +126,6 @@ public:
 
     void add(WebBrowser *browser);
     QList<WebBrowser *> list() const;
-    // Closes the window that holds the control.
-    static void quit(WebBrowser *browser);
 
 signals:
     void added(WebBrowser *browser);

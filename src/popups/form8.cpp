@@ -192,7 +192,7 @@ void Form8::closeIfPopUp(WebBrowser *item)
             if (chkBeep->isChecked())
                 m_services.beep.beep(800, 200);
         },
-        [&] { OpenBrowsers::quit(item); },
+        [&] { WindowRegistry::closeWindow(item->hostWindow()); },
     });
 }
 

@@ -3,10 +3,8 @@
 #include "frmupdate.h"
 
 #include "beat.h"
-#include "defaultbrowser.h"
 #include "errorreporter.h"
 #include "failure.h"
-#include "frmbrowser.h"
 #include "httpfetch.h"
 #include "messagebox.h"
 #include "product.h"
@@ -50,8 +48,7 @@ void tellTheUser(Services &services, bool updateAvailable)
     if (answer != QMessageBox::Yes)
         return;
     reportFailure(services.errors, [&services] {
-        defaultBrowser(services.windows)
-            .brwWebBrowser->Download(product::site() + QStringLiteral("/ombranoupdate.zip"));
+        services.windows.defaultControl().Download(product::site() + QStringLiteral("/ombranoupdate.zip"));
     });
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "fakeservices.h"
+#include "engineenvironment.h"
 #include "qtwebbrowser.h"
+#include "qtwebbrowserfactory.h"
 
 #include <QHttpServer>
 

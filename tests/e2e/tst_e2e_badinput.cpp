@@ -5,7 +5,9 @@
 #include "e2esupport.h"
 #include "frmbrowser.h"
 #include "ombrano.h"
+#include "engineenvironment.h"
 #include "qtwebbrowser.h"
+#include "qtwebbrowserfactory.h"
 
 #include <QComboBox>
 #include <QHttpServerRequest>

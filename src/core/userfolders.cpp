@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "userfolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -42,4 +43,9 @@ QString dataFolderFor(const QString &programFolder, const QString &userFolder)
         return programFolder;
     QDir().mkpath(userFolder);
     return userFolder;
+}
+
+QString executableFolder()
+{
+    return QCoreApplication::applicationDirPath();
 }

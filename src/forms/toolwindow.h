@@ -57,6 +57,22 @@ template<class Control> Control *placed(Control *control, const char *name, cons
     return control;
 }
 
+// A new control with its design name, in its place on the parent.
+template<class Control> Control *placed(const char *name, const QRect &place, QWidget *parent)
+{
+    return placed(new Control(parent), name, place);
+}
+
+// Names the window and gives it its caption, white background, design size
+// in twips and the 8-point font the design's places were made for.
+void setUpWindow(QWidget *window, const char *name, const QString &caption, int width, int height);
+
+// The design's fonts are Windows fonts; where the font that stands in for
+// one is wider, a text made for the design's place would be cut off. This
+// gives the control the design's font (the window's own family when none is
+// named), made smaller only as far as the text then fits the width.
+void setDesignFont(QWidget *control, const QString &family, double pointSize, const QString &text, int width);
+
 // Moves a top-level window to the middle of the screen it is on.
 void centreOnScreen(QWidget *window);
 

@@ -4,6 +4,7 @@
 
 #include "failure.h"
 #include "qtwebbrowser.h"
+#include "qtwebbrowserfactory.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>

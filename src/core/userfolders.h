@@ -19,3 +19,6 @@ QString cookieSubfolder();
 // The folder for the files the program writes for the user: programFolder
 // when a file can be made in it, else userFolder, made if missing.
 QString dataFolderFor(const QString &programFolder, const QString &userFolder);
+
+// The folder of the running executable; the program's data files lie there.
+QString executableFolder();

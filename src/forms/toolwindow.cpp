@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolwindow.h"
 
+#include "twips.h"
+
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +91,27 @@ void centreOnScreen(QWidget *window)
 void takeAnyLength(QLineEdit *box)
 {
     box->setMaxLength(std::numeric_limits<int>::max());
+}
+
+void setUpWindow(QWidget *window, const char *name, const QString &caption, int width, int height)
+{
+    window->setObjectName(QString::fromLatin1(name));
+    window->setWindowTitle(caption);
+    whiteBackground(window);
+    window->resize(twips::size(width, height));
+    designFont(window);
+}
+
+void setDesignFont(QWidget *control, const QString &family, double pointSize, const QString &text, int width)
+{
+    QFont font = control->font();
+    if (!family.isEmpty())
+        font.setFamilies({family});
+    font.setPointSizeF(pointSize);
+    constexpr double smallest = 6;
+    while (font.pointSizeF() > smallest && QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    control->setFont(font);
 }
 
 } // namespace toolwindow

@@ -210,3 +210,20 @@ void WindowRegistry::popUpMenu(const QString &ownerWindow, const QString &menuNa
     if (QMenu *popUp = menu(ownerWindow, menuName))
         popUp->popup(QCursor::pos());
 }
+
+void WindowRegistry::setDefaultControl(ControlLookup lookup)
+{
+    m_defaultControl = std::move(lookup);
+}
+
+WebBrowser &WindowRegistry::defaultControl()
+{
+    if (!m_defaultControl)
+        throw Failure(noBrowserWindow());
+    return m_defaultControl();
+}
+
+QString WindowRegistry::noBrowserWindow()
+{
+    return QStringLiteral("A janela de navegação não está disponível");
+}

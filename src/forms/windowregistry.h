@@ -14,6 +14,7 @@
 
 class QBoxLayout;
 class QMenu;
+class WebBrowser;
 
 // Gives every window its life. A window name stands for its default
 // instance: created on first use (its Load runs first), shown without
@@ -83,6 +84,15 @@ public:
     // Hides a window, with its frame inside the main frame; it stays loaded.
     static void hideWindow(QWidget *window);
 
+    // The web control of the default browser window, made (and loaded) if
+    // need be: what other subsystems' commands act on. The browser windows
+    // say how to reach it. Throws Failure when it cannot be had.
+    using ControlLookup = std::function<WebBrowser &()>;
+    void setDefaultControl(ControlLookup lookup);
+    WebBrowser &defaultControl();
+    // What a command says when there is no default browser window to act on.
+    static QString noBrowserWindow();
+
     // A pop-up menu of some window, found by its name, opened at the mouse.
     void popUpMenu(const QString &ownerWindow, const QString &menuName);
     QMenu *menu(const QString &ownerWindow, const QString &menuName);
@@ -107,4 +117,5 @@ private:
     QHash<QString, QPointer<QWidget>> m_defaults;
     QList<QPointer<QWidget>> m_unparented;
     QPointer<QMdiArea> m_frameArea;
+    ControlLookup m_defaultControl;
 };

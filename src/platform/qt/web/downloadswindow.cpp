@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "downloadswindow.h"
 
+#include "filedialogs.h"
+
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +36,25 @@ DownloadsWindow::DownloadsWindow(QWidget *parent) : QWidget(parent)
     m_rows = new QVBoxLayout(this);
     m_rows->addStretch();
     resize(480, 160);
+}
+
+void DownloadsWindow::take(QWebEngineDownloadRequest *download, FileDialogs &dialogs)
+{
+    if (download->isSavePageDownload()) {
+        track(download);
+        return;
+    }
+    const QString suggested = download->downloadDirectory() + QLatin1Char('/') + download->downloadFileName();
+    const QString path = dialogs.saveFileName(nullptr, QStringLiteral("Guardar ficheiro"), suggested);
+    if (path.isEmpty()) {
+        download->cancel();
+        return;
+    }
+    const QFileInfo target(path);
+    download->setDownloadDirectory(target.absolutePath());
+    download->setDownloadFileName(target.fileName());
+    download->accept();
+    track(download);
 }
 
 void DownloadsWindow::track(QWebEngineDownloadRequest *download)

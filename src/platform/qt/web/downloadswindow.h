@@ -4,16 +4,21 @@
 
 #include <QWidget>
 
+class FileDialogs;
 class QVBoxLayout;
 class QWebEngineDownloadRequest;
 
 // Shows each download the user accepted with its progress and outcome.
+// The downloads under way and done, one row each, with a way to cancel.
 class DownloadsWindow : public QWidget
 {
     Q_OBJECT
 public:
     explicit DownloadsWindow(QWidget *parent = nullptr);
 
+    // A download the engine starts: asks where to save it (a page being
+    // saved already knows), then shows its progress.
+    void take(QWebEngineDownloadRequest *download, FileDialogs &dialogs);
     void track(QWebEngineDownloadRequest *download);
 
 private:

@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "filedialogs.h"
+#include "desktopservices.h"
+
 #include "logging.h"
-#include "messagebox.h"
-#include "program.h"
-#include "shell.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -55,9 +53,4 @@ void QtProgram::endNow()
 {
     qCInfo(lcOmbrano) << "ending at once";
     QCoreApplication::exit(0);
-}
-
-QString executableFolder()
-{
-    return QCoreApplication::applicationDirPath();
 }

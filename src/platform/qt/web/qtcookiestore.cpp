@@ -3,6 +3,7 @@
 #include "qtcookiestore.h"
 
 #include "qtwebbrowser.h"
+#include "qtwebbrowserfactory.h"
 
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>

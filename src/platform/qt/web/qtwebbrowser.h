@@ -9,16 +9,12 @@
 
 #include <memory>
 
-class FileDialogs;
-class MessageBox;
-class QWebEngineDownloadRequest;
+class HeldView;
 class QWebEnginePage;
-class QWebEngineProfile;
 class QWebEngineView;
-class DownloadsWindow;
 class QtWebBrowserFactory;
-class EnginePage;
 class QtWebDocument;
+class WebPageCommands;
 
 // The web browser control on QtWebEngine.
 class QtWebBrowser : public WebBrowser
@@ -60,6 +56,8 @@ public:
     // that ended (a window a script writes into keeps an empty address).
     // A window the engine has just made has none for a moment.
     bool hasDocument() const;
+    // The page shows the text of an about: address of its own.
+    bool showsAboutText() const { return !m_aboutAddress.isEmpty(); }
 
     // The page a new window request gets: a handler's control, or a plain
     // window of the engine's own.
@@ -68,89 +66,24 @@ public:
     // stays hidden until the page has gone to an address of its own.
     void holdViewUntilLoaded(const QUrl &openerAddress);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void connectPage();
-    void putPageInTabOrder();
     void load(const QUrl &url);
     void showAboutPage(const QString &address);
     void onLoadStarted();
     void onLoadingEnded(bool failed, int statusCode, const QString &address);
     void onUrlChanged(const QUrl &url);
-    void showHeldViewOnArrival();
-    void settleHeldView(const QUrl &loaded);
-    void rewriteHeldPage(const QString &markup);
-    void releaseView();
-    void print();
-    void pageSetup();
-    void showProperties();
-    void openFile();
-    void savePage(bool askAlways);
 
     QtWebBrowserFactory &m_factory;
     QWebEngineView *m_view = nullptr;
+    HeldView *m_held = nullptr;
     std::unique_ptr<QtWebDocument> m_document;
+    std::unique_ptr<WebPageCommands> m_commands;
     QString m_aboutAddress;
-    QString m_savedPath;
-    QUrl m_savedUrl;
     bool m_requested = false;
     bool m_loading = false;
     bool m_openedByScript = false;
     bool m_loadEnded = false;
-    QPointer<QtWebBrowser> m_opener;
     bool m_loadingAbout = false;
-    // A held view's page being loaded again with what was written into it.
-    enum class Rewrite { None, Reloading, Writing };
-    bool m_viewHeld = false;
-    Rewrite m_rewrite = Rewrite::None;
-    QString m_writtenMarkup;
-    QUrl m_openerAddress;
+    QPointer<QtWebBrowser> m_opener;
 };
-
-// Makes the controls of the program's windows and the plain windows the
-// engine opens for pages, all in one profile; keeps the downloads.
-class QtWebBrowserFactory : public WebBrowserFactory
-{
-public:
-    struct Pages {
-        QString home; // the control's home page (an address or a file path)
-        QString search; // the control's search page
-    };
-
-    // profileFolder empty: nothing is kept on disk.
-    QtWebBrowserFactory(OpenBrowsers &open, FileDialogs &dialogs, MessageBox &messages, Pages pages,
-                        const QString &profileFolder);
-    ~QtWebBrowserFactory() override;
-
-    WebBrowser *create(QWidget *parent) override;
-    // A top-level window of the engine's own, showing a page that the
-    // opener's page asked for.
-    QtWebBrowser *createEngineWindow(QtWebBrowser *opener);
-
-    QWebEngineProfile *profile() const { return m_profile.get(); }
-    FileDialogs &dialogs() { return m_dialogs; }
-    MessageBox &messages() { return m_messages; }
-    const Pages &pages() const { return m_pages; }
-    DownloadsWindow *downloads() const { return m_downloads.get(); }
-
-private:
-    void onDownloadRequested(QWebEngineDownloadRequest *download);
-
-    OpenBrowsers &m_open;
-    FileDialogs &m_dialogs;
-    MessageBox &m_messages;
-    Pages m_pages;
-    std::unique_ptr<QWebEngineProfile> m_profile;
-    std::unique_ptr<DownloadsWindow> m_downloads;
-};
-
-// The address a control goes to for text typed as an address: about:
-// addresses stay as they are, a path becomes a file address, a bare host
-// name a web address. Throws Failure for empty or unusable text.
-QUrl addressToUrl(const QString &address);
-
-// Turns off the web engine's sandbox where it cannot run (as root), and its
-// graphics acceleration where no display is attached.
-void prepareWebEngineEnvironment();

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "httpfetch.h"
+#include "qthttpfetch.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "beep.h"
+#include "audiobeep.h"
 
 #include "logging.h"
 

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "filedialogs.h"
+#include "messagebox.h"
+#include "program.h"
+#include "shell.h"
+
+// The desktop's own message boxes, file dialogs and default applications.
+class QtMessageBox : public MessageBox
+{
+public:
+    QMessageBox::StandardButton show(const QString &title, const QString &text, QMessageBox::Icon icon,
+                                     QMessageBox::StandardButtons buttons) override;
+};
+
+class DesktopShell : public Shell
+{
+public:
+    bool open(const QString &fileOrAddress) override;
+};
+
+class QtFileDialogs : public FileDialogs
+{
+public:
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath) override;
+    QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                         const QString &filter) override;
+};
+
+class QtProgram : public Program
+{
+public:
+    void endNow() override;
+};

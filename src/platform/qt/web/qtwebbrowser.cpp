@@ -1,0 +1,258 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qtwebbrowser.h"
+
+#include "engineaddress.h"
+#include "enginepage.h"
+#include "failure.h"
+#include "heldview.h"
+#include "pagetaborder.h"
+#include "qtwebbrowserfactory.h"
+#include "qtwebdocument.h"
+#include "webpagecommands.h"
+
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+QtWebBrowser::QtWebBrowser(QtWebBrowserFactory &factory, QWidget *parent) :
+    WebBrowser(parent), m_factory(factory), m_view(new QWebEngineView(this)),
+    m_held(new HeldView(m_view, [this] { return m_loading; })),
+    m_document(std::make_unique<QtWebDocument>(*this)),
+    m_commands(std::make_unique<WebPageCommands>(
+        *this, WebPageCommands::Tools {factory.dialogs(), factory.messages(), factory.printer()}))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    m_view->setPage(new EnginePage(factory.profile(), this));
+    setFocusProxy(m_view);
+    new PageTabOrder(this, m_view);
+    connectPage();
+}
+
+QtWebBrowser::~QtWebBrowser() = default;
+
+QWebEnginePage *QtWebBrowser::page() const
+{
+    return m_view->page();
+}
+
+void QtWebBrowser::connectPage()
+{
+    QWebEnginePage *p = page();
+    connect(p, &QWebEnginePage::loadStarted, this, &QtWebBrowser::onLoadStarted);
+    connect(p, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+        switch (info.status()) {
+        case QWebEngineLoadingInfo::LoadStartedStatus:
+            return;
+        case QWebEngineLoadingInfo::LoadFailedStatus:
+            onLoadingEnded(true, info.errorCode(), info.url().toString());
+            return;
+        default:
+            onLoadingEnded(false, 0, info.url().toString());
+        }
+    });
+    connect(p, &QWebEnginePage::urlChanged, this, &QtWebBrowser::onUrlChanged);
+    connect(p, &QWebEnginePage::loadProgress, this, [this](int progress) {
+        m_held->showOnArrival();
+        emit ProgressChange(progress, 100);
+    });
+    connect(p, &QWebEnginePage::titleChanged, this, [this] {
+        m_held->showOnArrival();
+        emit TitleChange(LocationName());
+    });
+    connect(p, &QWebEnginePage::linkHovered, this, [this](const QString &url) { emit StatusTextChange(url); });
+    connect(p, &QWebEnginePage::windowCloseRequested, this, [this] {
+        // Only windows a script opened may be closed by a script.
+        if (m_openedByScript)
+            hostWindow()->close();
+    });
+}
+
+void QtWebBrowser::onLoadStarted()
+{
+    m_requested = false;
+    m_loading = true;
+    emit StatusTextChange(QStringLiteral("A abrir %1...").arg(LocationURL()));
+}
+
+void QtWebBrowser::onUrlChanged(const QUrl &url)
+{
+    m_requested = false;
+    if (!m_loadingAbout && !url.isEmpty())
+        m_aboutAddress.clear();
+    // The address changes when a navigation commits, or within the page
+    // when it moves to an anchor.
+    emit NavigateComplete2(this, LocationURL());
+}
+
+void QtWebBrowser::onLoadingEnded(bool failed, int statusCode, const QString &address)
+{
+    m_loading = false;
+    m_loadingAbout = false;
+    m_loadEnded = true;
+    m_held->settle(QUrl(address));
+    emit StatusTextChange(failed ? QStringLiteral("Erro ao abrir a página") : QStringLiteral("Concluído"));
+    if (failed) {
+        bool cancel = false;
+        emit NavigateError(this, address, QString(), statusCode, &cancel);
+    }
+    emit DownloadComplete();
+}
+
+void QtWebBrowser::load(const QUrl &url)
+{
+    if (isAboutAddress(url.toString())) {
+        showAboutPage(url.toString());
+        return;
+    }
+    m_requested = true;
+    page()->load(url);
+}
+
+void QtWebBrowser::showAboutPage(const QString &address)
+{
+    m_requested = true;
+    if (address.compare(QLatin1String("about:blank"), Qt::CaseInsensitive) == 0) {
+        m_aboutAddress.clear();
+        page()->load(QUrl(QStringLiteral("about:blank")));
+        return;
+    }
+    m_aboutAddress = address;
+    m_loadingAbout = true;
+    page()->setHtml(aboutPageHtml(address), QUrl(QStringLiteral("about:blank")));
+}
+
+void QtWebBrowser::Navigate(const QString &address)
+{
+    const QUrl url = addressToUrl(address);
+    if (isAboutAddress(address.trimmed()))
+        showAboutPage(address.trimmed());
+    else
+        load(url);
+}
+
+void QtWebBrowser::Navigate2(const QString &address)
+{
+    Navigate(address);
+}
+
+void QtWebBrowser::GoBack()
+{
+    if (!page()->history()->canGoBack())
+        throw Failure(QStringLiteral("Não há página anterior"));
+    m_requested = true;
+    m_view->back();
+}
+
+void QtWebBrowser::GoForward()
+{
+    if (!page()->history()->canGoForward())
+        throw Failure(QStringLiteral("Não há página seguinte"));
+    m_requested = true;
+    m_view->forward();
+}
+
+void QtWebBrowser::GoHome()
+{
+    Navigate(m_factory.pages().home);
+}
+
+void QtWebBrowser::GoSearch()
+{
+    Navigate(m_factory.pages().search);
+}
+
+void QtWebBrowser::Refresh()
+{
+    m_requested = true;
+    m_view->reload();
+}
+
+void QtWebBrowser::Stop()
+{
+    m_view->stop();
+    m_requested = false;
+}
+
+QString QtWebBrowser::LocationName() const
+{
+    if (!m_aboutAddress.isEmpty())
+        return m_aboutAddress;
+    return page()->title();
+}
+
+QString QtWebBrowser::LocationURL() const
+{
+    if (!m_aboutAddress.isEmpty())
+        return m_aboutAddress;
+    const QUrl url = page()->url();
+    if (!url.isLocalFile())
+        return url.toString();
+    // The file's path in its plain form, with the query and the anchor the
+    // page was opened with.
+    QUrl local = QUrl::fromLocalFile(url.toLocalFile());
+    if (url.hasQuery())
+        local.setQuery(url.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    if (url.hasFragment())
+        local.setFragment(url.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
+    return local.toString(QUrl::PrettyDecoded);
+}
+
+bool QtWebBrowser::Busy() const
+{
+    return m_requested || m_loading;
+}
+
+bool QtWebBrowser::hasDocument() const
+{
+    return m_loadEnded || !page()->url().isEmpty();
+}
+
+WebDocument &QtWebBrowser::Document()
+{
+    return *m_document;
+}
+
+void QtWebBrowser::SetFocus()
+{
+    m_view->setFocus(Qt::OtherFocusReason);
+}
+
+QWebEnginePage *QtWebBrowser::pageForNewWindow()
+{
+    QObject *handed = nullptr;
+    bool cancel = false;
+    emit NewWindow2(&handed, &cancel);
+    if (cancel)
+        return nullptr;
+    auto *browser = qobject_cast<QtWebBrowser *>(handed);
+    if (!browser)
+        browser = m_factory.createEngineWindow(this);
+    browser->holdViewUntilLoaded(page()->url());
+    return browser->page();
+}
+
+void QtWebBrowser::FindText(const QString &text, bool backwards)
+{
+    page()->findText(text, backwards ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+}
+
+void QtWebBrowser::Download(const QString &address)
+{
+    page()->download(addressToUrl(address));
+}
+
+void QtWebBrowser::holdViewUntilLoaded(const QUrl &openerAddress)
+{
+    m_held->hold(openerAddress);
+}
+
+void QtWebBrowser::ExecWB(int command, int option)
+{
+    Q_UNUSED(option);
+    m_commands->run(command);
+}
