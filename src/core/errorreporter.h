@@ -17,8 +17,8 @@ public:
 
 // Runs the body until its first failure and reports that failure's
 // description to the error list; the rest of the body does not run.
-inline void reportFailure(ErrorReporter &errors, const Step &body)
+inline void reportFailure(ErrorReporter &errors, const Step &body, const QString &prefix = QString())
 {
     if (const auto failure = firstFailure(body))
-        errors.report(*failure);
+        errors.report(prefix + *failure);
 }

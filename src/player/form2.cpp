@@ -166,7 +166,7 @@ void Form2::connectControls()
     connect(Timer1, &BeatTimer::timeout, this, &Form2::tick);
     connect(&wmp, &MediaPlayer::playStateChanged, this, &Form2::wakeTimer);
     connect(&wmp, &MediaPlayer::failed, this,
-            [this](const QString &description) { m_services.errors.report(QStringLiteral("Erro: ") + description); });
+            [this](const QString &description) { m_services.errors.report(errorPrefix + description); });
     connect(Image2, &ImageButton::clicked, this, &Form2::pback);
     connect(Image3, &ImageButton::clicked, this, &Form2::pstop);
     connect(Image4, &ImageButton::clicked, this, &Form2::pplay);
@@ -175,10 +175,14 @@ void Form2::connectControls()
     connect(Image1, &ImageButton::clicked, this, [this] { tryStep([this] { wmp.fastReverse(); }); });
     connect(Image7, &ImageButton::clicked, this, [this] { tryStep([this] { wmp.fastForward(); }); });
     connect(Image8, &ImageButton::clicked, this, &Form2::barMode);
-    connect(label1, &ImageButton::clicked, this,
-            [this] { reportingFailure([this] { m_services.windows.show(QStringLiteral("Form3")); }); });
-    connect(label2, &ImageButton::clicked, this,
-            [this] { reportingFailure([this] { WindowRegistry::closeWindow(this); }); });
+    connect(label1, &ImageButton::clicked, this, [this] {
+        reportFailure(
+            m_services.errors, [this] { m_services.windows.show(QStringLiteral("Form3")); }, errorPrefix);
+    });
+    connect(label2, &ImageButton::clicked, this, [this] {
+        reportFailure(
+            m_services.errors, [this] { WindowRegistry::closeWindow(this); }, errorPrefix);
+    });
 }
 
 void Form2::load()
@@ -192,12 +196,6 @@ void Form2::load()
         // the process's current folder.
         [this] { File1->setPath(m_services.settings.read(pathApplication, pathSection, pathKey)); },
     });
-}
-
-void Form2::reportingFailure(const std::function<void()> &body)
-{
-    if (const auto failure = firstFailure(body))
-        m_services.errors.report(QStringLiteral("Erro: ") + *failure);
 }
 
 Picture1 &Form2::bar()
@@ -224,19 +222,22 @@ void Form2::showFileName()
 
 void Form2::playSelected()
 {
-    reportingFailure([this] {
-        enableTimer();
-        const QString name = File1->fileName();
-        // Previous on the first entry leaves nothing selected: the folder
-        // itself is no file to play, so what plays stops, and the next tick
-        // starts the list again from its first file.
-        if (name.isEmpty())
-            wmp.stop();
-        else
-            wmp.setURL(File1->path() + QLatin1Char('/') + name);
-        setWindowTitle(captionPrefix + name);
-        toolwindow::setTextIfChanged(bar().lbltitulo, name);
-    });
+    reportFailure(
+        m_services.errors,
+        [this] {
+            enableTimer();
+            const QString name = File1->fileName();
+            // Previous on the first entry leaves nothing selected: the folder
+            // itself is no file to play, so what plays stops, and the next tick
+            // starts the list again from its first file.
+            if (name.isEmpty())
+                wmp.stop();
+            else
+                wmp.setURL(File1->path() + QLatin1Char('/') + name);
+            setWindowTitle(captionPrefix + name);
+            toolwindow::setTextIfChanged(bar().lbltitulo, name);
+        },
+        errorPrefix);
 }
 
 void Form2::tick()

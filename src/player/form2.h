@@ -30,6 +30,9 @@ public:
     explicit Form2(Services &services, QWidget *parent = nullptr);
     ~Form2() override;
 
+    // The player's failures go to the error list behind this.
+    static inline const QString errorPrefix = QStringLiteral("Erro: ");
+
     // Lists the stored folder; the captions read "Tonalis - Sem Musica...".
     void load() override;
 
@@ -89,7 +92,6 @@ private:
     void showCaptions(const QString &caption, const QString &barTitle);
     void showFileName();
     // Runs a handler that stops at its first failure and reports it.
-    void reportingFailure(const std::function<void()> &body);
     Picture1 &bar();
 
     Services &m_services;

@@ -68,7 +68,9 @@ void Form3::driveChanged(const QString &drive)
 // is reported, and the chooser stays open to choose another.
 void Form3::ok()
 {
-    if (const auto failure = firstFailure([this] {
+    reportFailure(
+        m_services.errors,
+        [this] {
             QWidget *window = m_services.windows.find(QStringLiteral("Form2"));
             if (!window)
                 window = m_services.windows.show(QStringLiteral("Form2"));
@@ -77,6 +79,6 @@ void Form3::ok()
                 throw Failure(QStringLiteral("O Tonalis não abriu"));
             player->File1->setPath(Text1->text());
             WindowRegistry::closeWindow(this);
-        }))
-        m_services.errors.report(QStringLiteral("Erro: ") + *failure);
+        },
+        Form2::errorPrefix);
 }
