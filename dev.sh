@@ -41,6 +41,8 @@ install_missing() {
 }
 
 build() {
+  # A compiler cache, where there is one, makes a second build quick.
+  command -v ccache >/dev/null && set -- -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
   cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$BUILD" --parallel "$(nproc)"
 }
@@ -64,17 +66,17 @@ fuzz_regression() {
     local name
     name=$(basename "$corpus")
     echo "fuzz_$name: $(ls "$corpus" | wc -l) inputs"
-    "$FUZZ/fuzz_$name" -runs=0 "$corpus" 2>&1 | tail -n 1
+    "$FUZZ/fuzz_$name" -runs=0 -artifact_prefix="$FUZZ/" "$corpus" 2>&1 | tail -n 1
   done
 }
 
 case "${1:-}" in
   start)
-    install_missing "${PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"; build
+    install_missing "${PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"; build -DBUILD_TESTING=OFF
     exec "$BUILD/bin/ombrano"
     ;;
   test)
-    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"; build
+    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"; build -DBUILD_TESTING=ON
     (cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
     sanitizer_tests
     build_fuzz
@@ -86,10 +88,10 @@ case "${1:-}" in
     # New inputs go to a scratch corpus in the build folder, seeded from the
     # committed one, which stays small.
     mkdir -p "$FUZZ/corpus-$2"
-    exec "$FUZZ/fuzz_$2" -max_total_time="$3" -print_final_stats=1 "$FUZZ/corpus-$2" "tests/fuzz/corpus/$2"
+    exec "$FUZZ/fuzz_$2" -artifact_prefix="$FUZZ/" -max_total_time="$3" -print_final_stats=1 "$FUZZ/corpus-$2" "tests/fuzz/corpus/$2"
     ;;
   install)
-    install_missing "${PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"; build -DCMAKE_INSTALL_PREFIX=/usr/local
+    install_missing "${PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"; build -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr/local
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo cmake --install "$BUILD"
@@ -97,7 +99,7 @@ case "${1:-}" in
     command -v gtk-update-icon-cache >/dev/null && $sudo gtk-update-icon-cache -q -t /usr/local/share/icons/hicolor || true
     ;;
   bench)
-    install_missing "${PACKAGES[@]}"; build
+    install_missing "${PACKAGES[@]}"; build -DBUILD_TESTING=ON
     exec bench/run.sh "$BUILD"
     ;;
   *)

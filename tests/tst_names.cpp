@@ -12,11 +12,6 @@
 
 namespace {
 
-// Windows and menu commands that other windows already name but whose
-// subsystems are still to be built. Each name leaves this list when its
-// subsystem registers it; every subsystem of the design is built now.
-const QStringList stillToBeBuilt = {};
-
 // Every window name the program's sources hand to the window registry.
 QStringList windowNamesInSources()
 {
@@ -62,7 +57,7 @@ private slots:
             if (item->isSeparator() || item->menu() || name.isEmpty() || name.startsWith("mnuURLHistory("))
                 continue;
             ++looked;
-            if (!m_services->windows->hasCommand(name) && !stillToBeBuilt.contains(name))
+            if (!m_services->windows->hasCommand(name))
                 missing.append(name);
         }
         QVERIFY(looked >= 39);
@@ -75,22 +70,10 @@ private slots:
         QVERIFY(used.contains("frmBrowser"));
         QStringList missing;
         for (const QString &name : used) {
-            if (!m_services->windows->isDefined(name) && !stillToBeBuilt.contains(name))
+            if (!m_services->windows->isDefined(name))
                 missing.append(name);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
-    }
-
-    // A name that is built must leave the list, so that the list only ever
-    // shrinks to empty.
-    void nothingBuiltIsStillListed()
-    {
-        QStringList built;
-        for (const QString &name : stillToBeBuilt) {
-            if (m_services->windows->isDefined(name) || m_services->windows->hasCommand(name))
-                built.append(name);
-        }
-        QVERIFY2(built.isEmpty(), qPrintable(built.join(' ')));
     }
 
 private:

@@ -18,9 +18,14 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kills = 100;
+constexpr int maxKills = 400;
+// Kills each kind of write must have taken in its middle.
+constexpr int midWriteKills = 5;
 
 // Which of the two versions the value is, or a description of what is
 // wrong with it.
@@ -86,8 +91,15 @@ void CrashSafety::everyKillLeavesTheOldOrTheNewContent()
 
     // Where each kill landed: in the middle of a kind of write, between two
     // writes, or before the writer began writing.
+    // The test only shows something when kills land in the middle of each
+    // kind of write: it goes on past its rounds until they have, within a
+    // bound.
     QMap<QString, int> landed;
-    for (int round = 0; round < kills; ++round) {
+    const auto midWriteKillsMissing = [&landed] {
+        return std::any_of(std::begin(crashcontent::kinds), std::end(crashcontent::kinds),
+                           [&landed](char kind) { return landed.value(QString(QLatin1Char(kind))) < midWriteKills; });
+    };
+    for (int round = 0; round < kills || (midWriteKillsMissing() && round < maxKills); ++round) {
         QProcess writer;
         writer.start(QStringLiteral(CRASHWRITER), {folder.path(), QString::number(round % 2)});
         QVERIFY(writer.waitForStarted());
@@ -112,6 +124,7 @@ void CrashSafety::everyKillLeavesTheOldOrTheNewContent()
           landed.value(QStringLiteral("S")), landed.value(QStringLiteral("W")), landed.value(QStringLiteral("P")),
           landed.value(QStringLiteral("N")), landed.value(QStringLiteral("between writes")),
           landed.value(QStringLiteral("before writing")));
+    QVERIFY2(!midWriteKillsMissing(), "too few kills landed in the middle of a write to show anything");
 }
 
 QTEST_GUILESS_MAIN(CrashSafety)

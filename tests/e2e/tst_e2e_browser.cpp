@@ -113,9 +113,10 @@ private slots:
                 [&] { errorPageLoads += browser->brwWebBrowser->LocationURL().endsWith("Página_não_encontrada.htm"); });
         browser->brwWebBrowser->Navigate(address);
         QTRY_COMPARE_WITH_TIMEOUT(errorPageLoads, 1, patience);
-        QTest::qWait(1500);
-        QCOMPARE(errorPageLoads, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
         QCOMPARE(browser->brwWebBrowser->LocationName(), QString("Ombrano Explorer - Página não encontrada!"));
+        loadAnotherPage(browser);
+        QCOMPARE(errorPageLoads, 1);
     }
 
     void aMissingErrorPageIsNotRequestedForever()
@@ -126,7 +127,8 @@ private slots:
         QSignalSpy errors(browser->brwWebBrowser, &WebBrowser::NavigateError);
         browser->brwWebBrowser->Navigate(m_server.url("/nothing-here.html"));
         QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 2, patience);
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
+        loadAnotherPage(browser);
         QCOMPARE(errors.size(), 2);
     }
 
@@ -162,6 +164,16 @@ private slots:
     }
 
 private:
+    // Loads a page and waits for it: whatever an earlier load left to do
+    // (a further request, a posted event) has happened by the time it is in.
+    void loadAnotherPage(frmBrowser *browser)
+    {
+        const QString address = m_server.url("/a.html");
+        browser->brwWebBrowser->Navigate(address);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            browser->brwWebBrowser->LocationURL() == address && !browser->brwWebBrowser->Busy(), patience);
+    }
+
     frmBrowser *start()
     {
         startOmbrano(*m_services->services);
