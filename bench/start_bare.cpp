@@ -8,6 +8,7 @@
 #include "engineenvironment.h"
 #include "qtwebbrowser.h"
 #include "qtwebbrowserfactory.h"
+#include "starttimeline.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,20 +19,34 @@
 int main(int argc, char **argv)
 {
     // The same engine flags as the program, so that both run alike.
+    starttimeline::mark(QStringLiteral("main"));
     prepareWebEngineEnvironment();
     QApplication app(argc, argv);
+    // "maximised": the view opens maximised, as the program's frame does.
+    const bool maximised = app.arguments().value(1) == QLatin1String("maximised");
     const QSize size = BenchArgs::parseSize(app.arguments().value(1));
     QTemporaryDir scratch;
     QWebEngineProfile profile(QStringLiteral("bare"));
     profile.setPersistentStoragePath(scratch.filePath(QStringLiteral("profile")));
     QWebEngineView view;
     view.setPage(new QWebEnginePage(&profile, &view));
-    view.resize(size);
-    view.show();
+    starttimeline::watch(&view, QStringLiteral("web view"), true);
+    QObject::connect(view.page(), &QWebEnginePage::loadStarted, &app,
+                     [] { starttimeline::mark(QStringLiteral("page load started")); });
+    QObject::connect(view.page(), &QWebEnginePage::urlChanged, &app,
+                     [] { starttimeline::mark(QStringLiteral("page address changed")); });
+    if (maximised) {
+        view.showMaximized();
+    } else {
+        view.resize(size);
+        view.show();
+    }
     QObject::connect(view.page(), &QWebEnginePage::loadFinished, &app, [] {
+        starttimeline::mark(QStringLiteral("page loaded"));
         printLoadedMoment();
         QCoreApplication::quit();
     });
+    starttimeline::mark(QStringLiteral("page requested"));
     view.load(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/SysFiles/Welcome.htm")));
     const int code = app.exec();
     view.setPage(nullptr);

@@ -4,12 +4,15 @@
 #include "ombrano.h"
 #include "programservices.h"
 #include "engineenvironment.h"
+#include "starttimeline.h"
 
 int main(int argc, char **argv)
 {
+    starttimeline::mark(QStringLiteral("main"));
     prepareWebEngineEnvironment();
     Application app(argc, argv);
     ProgramServices real(ProgramServices::userPlaces());
+    starttimeline::mark(QStringLiteral("services made"));
     Start start {.notices = real.notices()};
     // The first argument that is not an option is an address to open.
     const QStringList arguments = app.arguments().mid(1);
@@ -20,5 +23,6 @@ int main(int argc, char **argv)
         }
     }
     startOmbrano(real.services(), start);
+    starttimeline::mark(QStringLiteral("frame started"));
     return app.exec();
 }

@@ -12,6 +12,7 @@
 #include "playerwindows.h"
 #include "popupwindows.h"
 #include "services.h"
+#include "starttimeline.h"
 #include "updatewindows.h"
 #include "webbrowser.h"
 #include "windowregistry.h"
@@ -50,6 +51,16 @@ void tellOnceStarted(Services &services, QObject *context, const QStringList &no
         tell();
 }
 
+// The frame and the default browser window, as they are made and shown.
+void watchTheStart(Services &services)
+{
+    QObject::connect(&services.windows, &WindowRegistry::windowCreated, &services.windows,
+                     [](const QString &name, QWidget *window) {
+                         if (name == QLatin1String("MDIForm1") || name == QLatin1String("frmBrowser"))
+                             starttimeline::watch(window, name);
+                     });
+}
+
 void openAddress(Services &services, const QString &address)
 {
     reportFailure(services.errors, [&services, &address] { openInDefaultBrowser(services.windows, address); });
@@ -71,6 +82,8 @@ MDIForm1 *startOmbrano(Services &services, const Start &start)
     // program's icon. The picture is drawn when a window first needs it.
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/ombrano.svg")));
     defineWindows(services);
+    if (starttimeline::enabled())
+        watchTheStart(services);
     auto *frame = services.windows.get<MDIForm1>(QStringLiteral("MDIForm1"));
     if (!start.address.isEmpty())
         openAddress(services, start.address);

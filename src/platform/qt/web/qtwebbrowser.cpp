@@ -9,6 +9,7 @@
 #include "pagetaborder.h"
 #include "qtwebbrowserfactory.h"
 #include "qtwebdocument.h"
+#include "starttimeline.h"
 #include "webpagecommands.h"
 
 #include <QVBoxLayout>
@@ -31,6 +32,7 @@ QtWebBrowser::QtWebBrowser(QtWebBrowserFactory &factory, QWidget *parent) :
     setFocusProxy(m_view);
     new PageTabOrder(this, m_view);
     connectPage();
+    starttimeline::watch(m_view, QStringLiteral("web view"), true);
 }
 
 QtWebBrowser::~QtWebBrowser() = default;
@@ -74,6 +76,7 @@ void QtWebBrowser::connectPage()
 
 void QtWebBrowser::onLoadStarted()
 {
+    starttimeline::mark(QStringLiteral("page load started"));
     m_requested = false;
     m_loading = true;
     emit StatusTextChange(QStringLiteral("A abrir %1...").arg(LocationURL()));
@@ -81,6 +84,7 @@ void QtWebBrowser::onLoadStarted()
 
 void QtWebBrowser::onUrlChanged(const QUrl &url)
 {
+    starttimeline::mark(QStringLiteral("page address changed"));
     m_requested = false;
     if (!m_loadingAbout && !url.isEmpty())
         m_aboutAddress.clear();
@@ -91,6 +95,7 @@ void QtWebBrowser::onUrlChanged(const QUrl &url)
 
 void QtWebBrowser::onLoadingEnded(bool failed, int statusCode, const QString &address)
 {
+    starttimeline::mark(QStringLiteral("page loaded"));
     m_loading = false;
     m_loadingAbout = false;
     m_loadEnded = true;
@@ -110,6 +115,7 @@ void QtWebBrowser::load(const QUrl &url)
         return;
     }
     m_requested = true;
+    starttimeline::mark(QStringLiteral("page requested"));
     page()->load(url);
 }
 
