@@ -3,7 +3,6 @@
 #include "form2.h"
 
 #include "beat.h"
-#include "clock.h"
 #include "errorreporter.h"
 #include "failure.h"
 #include "filelists.h"
@@ -255,16 +254,12 @@ void Form2::tick()
         Timer1->stop();
 }
 
-// The times change on screen at most once a second, whatever the speed the
-// file is played or scanned at.
+// Each tick shows the position's whole second as it is now, so a new
+// second appears within one tick of being reached; a label is repainted
+// only when its text changes.
 void Form2::showTimes()
 {
-    const QDateTime now = m_services.clock.now();
-    if (m_timesShown.isValid() && qAbs(m_timesShown.msecsTo(now)) < 1000)
-        return;
-    bool changed = false;
-    const auto show = [&changed](QLabel *window, QLabel *onBar, const QString &text) {
-        changed = changed || window->text() != text;
+    const auto show = [](QLabel *window, QLabel *onBar, const QString &text) {
         showText(window, text);
         toolwindow::setTextIfChanged(onBar, text);
     };
@@ -272,8 +267,6 @@ void Form2::showTimes()
         [&] { show(posi2, bar().lbltmpactual, wmp.currentPositionString()); },
         [&] { show(posi3, bar().lbltmptotal, wmp.durationString()); },
     });
-    if (changed)
-        m_timesShown = now;
 }
 
 void Form2::pback()
