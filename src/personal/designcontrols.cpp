@@ -6,6 +6,7 @@
 #include "twips.h"
 
 #include <QFontMetricsF>
+#include <QLineEdit>
 
 namespace designcontrols {
 
@@ -30,6 +31,13 @@ void setDesignFont(QWidget *control, const QString &family, double pointSize, co
     while (font.pointSizeF() > smallest && QFontMetricsF(font).horizontalAdvance(text) > width)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     control->setFont(font);
+}
+
+void maskWithStars(QLineEdit *box)
+{
+    box->setEchoMode(QLineEdit::Password);
+    // The style's own mask is a dot; the design's is "*".
+    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 }
 
 } // namespace designcontrols

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLineEdit;
+
 // What the personal data windows share in making their designed controls.
 namespace designcontrols {
 
@@ -27,5 +29,8 @@ template<class Control> Control *placed(const char *name, const QRect &place, QW
 // gives the control the design's font (the window's own family when none is
 // named), made smaller only as far as the text then fits the width.
 void setDesignFont(QWidget *control, const QString &family, double pointSize, const QString &text, int width);
+
+// A password box: it shows "*" for each character typed.
+void maskWithStars(QLineEdit *box);
 
 } // namespace designcontrols
