@@ -175,6 +175,35 @@ private slots:
         QVERIFY(w->Timer1->isActive());
     }
 
+    // The player is given the file's path with one "/" between folder and
+    // name, also at the root, where "//x.mp3" would name a host. The root
+    // holds no file of the test's own: the entry is put in the list by hand.
+    void aFileIsPlayedByItsPath_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("the root") << "/"
+                                  << "/x.mp3";
+        QTest::newRow("a folder") << "music"
+                                  << "music/x.mp3";
+    }
+    void aFileIsPlayedByItsPath()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        if (folder != "/") {
+            QVERIFY(QDir(m_music.path()).mkdir(folder));
+            folder = m_music.filePath(folder);
+            path = m_music.filePath(path);
+        }
+        Form2 *w = openPlayer();
+        w->File1->setPath(folder);
+        w->File1->addItem("x.mp3");
+        w->File1->setListIndex(w->File1->count() - 1);
+        QCOMPARE(m_services->player.URL(), path);
+        QVERIFY(m_services->errors.lines.isEmpty());
+    }
+
     // The keys move the selection as a click does, and each move plays the
     // file it comes to, once.
     void theKeysOnTheListPlayTheFileTheyChoose_data()

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -232,7 +233,7 @@ void Form2::playSelected()
         if (name.isEmpty())
             wmp.stop();
         else
-            wmp.setURL(File1->path() + QLatin1Char('/') + name);
+            wmp.setURL(QDir(File1->path()).filePath(name));
         setWindowTitle(captionPrefix + name);
         toolwindow::setTextIfChanged(bar().lbltitulo, name);
     });
