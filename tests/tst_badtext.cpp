@@ -433,15 +433,23 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w);
 
-        w = services.windows->show(QStringLiteral("Form9"));
-        QTest::mouseClick(box("Command5"), Qt::LeftButton);
-        setText(box("Text1"), text);
-        QTest::mouseClick(box("Command3"), Qt::LeftButton);
-        QVERIFY(services.errors.lines.isEmpty());
-        // The file adds one line break.
-        const QString deciphered = textOf(box("Text2"));
-        QVERIFY2(sameAroundOdd(deciphered, list + QLatin1Char('\n')),
-                 deciphered.toUtf8().toPercentEncoding().constData());
+        // A character the file has no byte for would change the list: it is
+        // refused, and nothing is written.
+        if (textcodec::fromWindows1252(textcodec::toWindows1252(list)) != list) {
+            QCOMPARE(services.messages.shown.size(), 1);
+            QVERIFY(services.messages.shown[0].text.startsWith("A lista de passwords não foi guardada"));
+            QVERIFY(!QFile::exists(services.programFolder() + "/pass.spg"));
+        } else {
+            w = services.windows->show(QStringLiteral("Form9"));
+            QTest::mouseClick(box("Command5"), Qt::LeftButton);
+            setText(box("Text1"), text);
+            QTest::mouseClick(box("Command3"), Qt::LeftButton);
+            QVERIFY(services.errors.lines.isEmpty());
+            // The file adds one line break.
+            const QString deciphered = textOf(box("Text2"));
+            QVERIFY2(sameAroundOdd(deciphered, list + QLatin1Char('\n')),
+                     deciphered.toUtf8().toPercentEncoding().constData());
+        }
 
         // The page source, appended to its file.
         QPointer<QWidget> source = services.windows->show(QStringLiteral("soucercode"));

@@ -5,6 +5,7 @@
 #include "form6.h"
 #include "frmbrowser.h"
 #include "imagebutton.h"
+#include "engineaddress.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUrlQuery>
 #include <QtTest>
 
 using States = QList<Connection::State>;
@@ -267,17 +269,49 @@ private slots:
         QCOMPARE(m_services->program.ended, 1);
     }
 
-    void quickSearchSendsTheTextAsTyped()
+    // The typed text is the search's query value: read back from the
+    // address (as the engine's address of the request), it is what was
+    // typed, and the address's own parameters stay as they are.
+    void quickSearchSendsTheTextAsItsQuery_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("an ampersand") << "fado & guitarra";
+        QTest::newRow("a plus") << "+";
+        QTest::newRow("a percent") << "%";
+        QTest::newRow("a percent and digits") << "100%25";
+        QTest::newRow("non-ASCII") << "canção à Zé ✓";
+        QTest::newRow("a hash") << "#";
+        QTest::newRow("an equals sign") << "a=b&q=c";
+        QTest::newRow("spaces around") << "  fado  ";
+    }
+    void quickSearchSendsTheTextAsItsQuery()
+    {
+        QFETCH(QString, typed);
         frmBrowser *w = open();
         FakeWebBrowser *c = control(w);
         w->timTimer->stop();
         c->calls.clear();
-        QTest::keyClicks(w->Txtgoogle, "fado & guitarra");
+        w->Txtgoogle->setFocus();
+        w->Txtgoogle->setText(typed);
         QCOMPARE(c->calls, QStringList());
         QTest::keyClick(w->Txtgoogle, Qt::Key_Return);
-        QCOMPARE(c->navigations(),
-                 QStringList({"http://www.google.pt/search?hl=en&ie=UTF-8&oe=UTF-8&q=fado & guitarra"}));
+        QCOMPARE(c->navigations().size(), 1);
+        const QString address = c->navigations().first();
+        QVERIFY2(address.startsWith("http://www.google.pt/search?hl=en&ie=UTF-8&oe=UTF-8&q="), qPrintable(address));
+        for (const QUrl &url : {QUrl(address, QUrl::StrictMode), addressToUrl(address)}) {
+            QVERIFY2(url.isValid(), qPrintable(url.errorString()));
+            QCOMPARE(url.host(), QString("www.google.pt"));
+            QCOMPARE(url.fragment(), QString());
+            const QUrlQuery query(url);
+            QCOMPARE(query.queryItems(QUrl::FullyDecoded).size(), 4);
+            QCOMPARE(query.queryItemValue("hl"), QString("en"));
+            QCOMPARE(query.queryItemValue("ie"), QString("UTF-8"));
+            QCOMPARE(query.queryItemValue("oe"), QString("UTF-8"));
+            // Read as a web server reads a form's value: "+" is a space.
+            QString q = query.queryItemValue("q", QUrl::FullyEncoded);
+            q.replace('+', ' ');
+            QCOMPARE(QUrl::fromPercentEncoding(q.toLatin1()), typed);
+        }
         QVERIFY(!w->timTimer->isActive());
     }
 

@@ -38,7 +38,7 @@ private slots:
         m_services->windows->setFrameArea(m_area.get());
         m_services->windows->define(
             "Form6", WindowRegistry::Placement::FrameChild, [this] { return new Form6(*m_services->services); },
-            WindowRegistry::Border::Fixed);
+            WindowRegistry::Border::FixedNoMinimiseOrMaximise);
     }
     void cleanup()
     {

@@ -143,6 +143,82 @@ private slots:
         QCOMPARE(list.path(), QDir::cleanPath(folder.path()));
     }
 
+    // The keys move the selection as a click does, and raise the click once
+    // for each move; a key that moves nothing raises nothing.
+    void fileListKeysRaiseTheClickOncePerChange_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("index");
+        QTest::newRow("down") << 0 << int(Qt::Key_Down) << "" << 1;
+        QTest::newRow("up") << 2 << int(Qt::Key_Up) << "" << 1;
+        QTest::newRow("home") << 2 << int(Qt::Key_Home) << "" << 0;
+        QTest::newRow("end") << 0 << int(Qt::Key_End) << "" << 3;
+        QTest::newRow("end from nothing chosen") << -1 << int(Qt::Key_End) << "" << 3;
+        QTest::newRow("a typed letter") << 0 << 0 << "c" << 2;
+        QTest::newRow("up at the top") << 0 << int(Qt::Key_Up) << "" << 0;
+        QTest::newRow("end at the end") << 3 << int(Qt::Key_End) << "" << 3;
+    }
+    void fileListKeysRaiseTheClickOncePerChange()
+    {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(QString, typed);
+        QFETCH(int, index);
+        QTemporaryDir folder;
+        for (const char *name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
+            touch(folder.filePath(name));
+        FileList list;
+        list.setPattern("*.mp3");
+        list.setPath(folder.path());
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.setFocus();
+        if (start >= 0)
+            list.setListIndex(start);
+        QSignalSpy clicks(&list, &FileList::clicked);
+        if (typed.isEmpty())
+            QTest::keyClick(&list, Qt::Key(key));
+        else
+            QTest::keyClicks(&list, typed);
+        QCOMPARE(list.listIndex(), index);
+        QCOMPARE(clicks.size(), index == start ? 0 : 1);
+        QCOMPARE(list.fileName(), list.item(index)->text());
+    }
+
+    // A click on another entry raises the click once, not once for the
+    // change and again for the click; a click on the chosen entry raises it
+    // too. Filling the list or taking the focus raises nothing.
+    void fileListMouseRaisesTheClickOncePerClick()
+    {
+        QTemporaryDir folder;
+        for (const char *name : {"a.mp3", "b.mp3"})
+            touch(folder.filePath(name));
+        FileList list;
+        list.setPattern("*.mp3");
+        QSignalSpy clicks(&list, &FileList::clicked);
+        list.setPath(folder.path());
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.setFocus();
+        QCOMPARE(clicks.size(), 0);
+        const auto clickOn = [&list](int row) {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+        };
+        clickOn(1);
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(list.listIndex(), 1);
+        clickOn(1);
+        QCOMPARE(clicks.size(), 2);
+        clickOn(0);
+        QCOMPARE(clicks.size(), 3);
+        QCOMPARE(list.listIndex(), 0);
+        list.setPath(folder.path());
+        QCOMPARE(clicks.size(), 3);
+        QCOMPARE(list.listIndex(), -1);
+    }
+
     void folderListEntersSubfoldersAndGoesUp()
     {
         QTemporaryDir folder;

@@ -169,6 +169,53 @@ private slots:
         QCOMPARE(browserWindows(), 1);
     }
 
+    // A right click on the menu bar, or on the notes side bar, opens no menu.
+    void aRightClickOnTheMenuBarOpensNothing_data()
+    {
+        QTest::addColumn<bool>("notesShown");
+        QTest::newRow("notes hidden") << false;
+        QTest::newRow("notes shown") << true;
+    }
+    void aRightClickOnTheMenuBarOpensNothing()
+    {
+        QFETCH(bool, notesShown);
+        if (notesShown)
+            m_frame->item("seenotes")->trigger();
+        QMenuBar *bar = m_frame->menuBar();
+        const QPoint onBar(bar->width() - 5, bar->height() / 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, onBar, bar->mapToGlobal(onBar));
+        QApplication::sendEvent(bar, &click);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        const QList<QMenu *> menus = m_frame->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
+        QVERIFY(std::none_of(menus.cbegin(), menus.cend(), [](QMenu *menu) { return menu->isVisible(); }));
+    }
+
+    // A fixed window never has a maximise button; it keeps its minimise
+    // button unless its design removes that too.
+    void fixedWindowsKeepTheButtonsTheirDesignLeaves_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("minimise");
+        for (const char *name : {"Form2", "Form4", "Form7", "Form8", "Form9", "Form10", "ConfigForms", "Frmcookies",
+                                 "frmupdate", "soucercode"})
+            QTest::newRow(name) << name << true;
+        for (const char *name : {"Form3", "Form5", "Form6", "diaehora", "optionhomepage"})
+            QTest::newRow(name) << name << false;
+    }
+    void fixedWindowsKeepTheButtonsTheirDesignLeaves()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, minimise);
+        QWidget *w = m_services->windows->show(window);
+        QVERIFY(w);
+        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        const Qt::WindowFlags flags = sub ? sub->windowFlags() : w->windowFlags();
+        QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minimise);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+    }
+
     void everyNewWindowCommandAddsABrowserWindow()
     {
         frmBrowser *first = defaultBrowser();

@@ -248,6 +248,26 @@ private slots:
         QCOMPARE(chooser->Text1->text(), atRoot ? QString("//" + name) : QString(folder + "/" + name));
     }
 
+    // The keys choose a program as a click does.
+    void theKeysOnTheListChooseAProgram()
+    {
+        const QString folder = m_services->folder.filePath("programs");
+        QDir().mkpath(folder);
+        makeFile(folder + "/a.exe", false);
+        makeFile(folder + "/b.exe", false);
+        makeFile(folder + "/c.com", false);
+        Form10 *chooser = chooserWindow();
+        chooser->Dir1->setPath(folder);
+        QVERIFY(chooser->Text1->text().isEmpty());
+        chooser->File1->setFocus();
+        QTest::keyClick(chooser->File1, Qt::Key_Down);
+        QCOMPARE(chooser->Text1->text(), folder + "/a.exe");
+        QTest::keyClick(chooser->File1, Qt::Key_End);
+        QCOMPARE(chooser->Text1->text(), folder + "/c.com");
+        QTest::keyClick(chooser->File1, Qt::Key_B);
+        QCOMPARE(chooser->Text1->text(), folder + "/b.exe");
+    }
+
     void chooseWithoutAPathWarnsAndStays()
     {
         QPointer<Form10> chooser = chooserWindow();

@@ -206,6 +206,67 @@ private slots:
         QVERIFY(QFileInfo(passFile()).isDir());
     }
 
+    // A character the file has no byte for would be stored as "?": the list
+    // is refused with a message naming it, and the file stays as it was.
+    void aListWithACharacterOutsideTheCodePageIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("codePoint");
+        QTest::newRow("Polish") << "Senha: zażółć"
+                                << "ż"
+                                << "017C";
+        QTest::newRow("Cyrillic after code page letters") << "€ç Пароль"
+                                                          << "П"
+                                                          << "041F";
+        QTest::newRow("outside the basic plane") << "chave \U0001F511 x"
+                                                 << "\U0001F511"
+                                                 << "1F511";
+    }
+    void aListWithACharacterOutsideTheCodePageIsNotSaved()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, character);
+        QFETCH(QString, codePoint);
+        writeFile("lista antiga\r\n");
+        Form9 *w = passwordList();
+        w->Text5->setPlainText(list);
+        w->Text1->setText("pw");
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(m_services->messages.shown.size(), 1);
+        const FakeMessageBox::Shown &message = m_services->messages.shown[0];
+        QCOMPARE(message.title, QString("Ombrano"));
+        QCOMPARE(message.icon, QMessageBox::Warning);
+        QCOMPARE(message.text,
+                 "A lista de passwords não foi guardada: o carácter \"" + character + "\" (U+" + codePoint
+                     + ") não pode ser guardado no ficheiro.");
+        QCOMPARE(fileBytes(), QByteArray("lista antiga\r\n"));
+        QVERIFY(m_services->errors.lines.isEmpty());
+    }
+
+    // The design's password boxes show a "*" for each character.
+    void passwordBoxesShowAStarForEachCharacter_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("password list") << "Form9"
+                                       << "Text1";
+        QTest::newRow("form profile") << "ConfigForms"
+                                      << "Text4";
+    }
+    void passwordBoxesShowAStarForEachCharacter()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        auto *edit = m_services->windows->show(window)->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        QTest::keyClicks(edit, "s3 gr3do");
+        edit->insert("ç");
+        QCOMPARE(edit->text(), QString("s3 gr3doç"));
+        QCOMPARE(edit->displayText(), QString("*********"));
+    }
+
     void decipheringWithAWrongPasswordReportsNothing()
     {
         Form9 *w = passwordList();
@@ -396,6 +457,7 @@ private slots:
 
         Frmcookies *w = deleter();
         QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QVERIFY(m_services->messages.shown.isEmpty());
         QCOMPARE(w->status->text(), deleted);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList({"Cache", "Local Storage"}));
@@ -417,14 +479,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("kept");
-        QTest::newRow("spaces") << "a pasta com espaços/" << QStringList({"outra"});
+        QTest::addColumn<QString>("files");
+        QTest::newRow("spaces") << "a pasta com espaços/" << QStringList({"outra"}) << "2 ficheiros";
         QTest::newRow("no final slash: a name prefix")
-            << "a pasta com espaços/pre" << QStringList({"outra", "sem.txt"});
+            << "a pasta com espaços/pre" << QStringList({"outra", "sem.txt"}) << "1 ficheiro";
     }
     void thePathIsUsedAsTyped()
     {
         QFETCH(QString, path);
         QFETCH(QStringList, kept);
+        QFETCH(QString, files);
         QTemporaryDir temp;
         const QString folder = temp.filePath("a pasta com espaços/");
         makeFile(folder + "prefixo.txt");
@@ -432,9 +496,71 @@ private slots:
         makeFile(folder + "outra/f.dat");
         Frmcookies *w = deleter();
         w->Text1->setText(temp.filePath(path));
+        m_services->messages.answer = QMessageBox::Yes;
         QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QCOMPARE(m_services->messages.shown.size(), 1);
+        QCOMPARE(m_services->messages.shown[0].text,
+                 "Apagar " + files + " da pasta \"" + QDir::cleanPath(folder)
+                     + "\" e os cookies do navegador?\r\nEsta pasta não é a pasta de cookies do Ombrano.");
         QCOMPARE(w->status->text(), deleted);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), kept);
+    }
+
+    // A folder other than the one built at Load is emptied, and the
+    // browser's cookies cleared, only when the user says yes; the folder
+    // built at Load is emptied without a question, also when typed again.
+    void anotherFolderIsEmptiedOnlyAfterAYes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("another folder, yes") << "outra/" << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("another folder, no") << "outra/" << int(QMessageBox::No) << true << false;
+        QTest::newRow("its parent, no") << "../" << int(QMessageBox::No) << true << false;
+        QTest::newRow("the cookie folder typed again") << "cookies" << int(QMessageBox::No) << false << true;
+        QTest::newRow("the cookie folder by another way")
+            << "cookies-via-dots" << int(QMessageBox::No) << false << true;
+    }
+    void anotherFolderIsEmptiedOnlyAfterAYes()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, emptied);
+        QTemporaryDir temp;
+        const QString other = temp.filePath("outra/");
+        makeFile(other + "notas.txt");
+        makeFile(other + "foto.jpg");
+        makeFile(cookieFolder() + "Cookies");
+        Frmcookies *w = deleter();
+        const QString built = w->Text1->text();
+        QString typed;
+        if (path == "cookies")
+            typed = built;
+        else if (path == "cookies-via-dots")
+            typed = built + "../Cookies/";
+        else if (path == "../")
+            typed = built + "../";
+        else
+            typed = temp.filePath(path);
+        w->Text1->setText(typed);
+        m_services->messages.answer = QMessageBox::StandardButton(answer);
+        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QCOMPARE(m_services->messages.shown.size(), asked ? 1 : 0);
+        if (asked) {
+            const FakeMessageBox::Shown &question = m_services->messages.shown[0];
+            QCOMPARE(question.title, QString("Ombrano"));
+            QCOMPARE(question.icon, QMessageBox::Question);
+            QVERIFY2(question.text.contains("\"" + QDir::cleanPath(typed) + "\""), qPrintable(question.text));
+            QVERIFY2(question.text.contains(path == "outra/" ? "2 ficheiros" : "0 ficheiros"),
+                     qPrintable(question.text));
+        }
+        const bool gone
+            = !QFile::exists(path == "outra/" ? QString(other + "notas.txt") : QString(cookieFolder() + "Cookies"));
+        QCOMPARE(gone, emptied);
+        QCOMPARE(m_services->cookies.cleared, emptied ? 1 : 0);
+        QCOMPARE(w->status->text(), emptied ? deleted : QString());
     }
 
     void aMissingFolderDeletesNothingAndSaysSo()
@@ -479,6 +605,7 @@ private slots:
     {
         Frmcookies *w = deleter();
         w->Text1->setText("/proc/self/");
+        m_services->messages.answer = QMessageBox::Yes;
         QTest::mouseClick(w->Image1, Qt::LeftButton);
         QCOMPARE(w->status->text(), someLeft);
         QVERIFY(QFile::exists("/proc/self/status"));

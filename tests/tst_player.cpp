@@ -175,6 +175,62 @@ private slots:
         QVERIFY(w->Timer1->isActive());
     }
 
+    // The player is given the file's path with one "/" between folder and
+    // name, also at the root, where "//x.mp3" would name a host. The root
+    // holds no file of the test's own: the entry is put in the list by hand.
+    void aFileIsPlayedByItsPath_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("the root") << "/"
+                                  << "/x.mp3";
+        QTest::newRow("a folder") << "music"
+                                  << "music/x.mp3";
+    }
+    void aFileIsPlayedByItsPath()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        if (folder != "/") {
+            QVERIFY(QDir(m_music.path()).mkdir(folder));
+            folder = m_music.filePath(folder);
+            path = m_music.filePath(path);
+        }
+        Form2 *w = openPlayer();
+        w->File1->setPath(folder);
+        w->File1->addItem("x.mp3");
+        w->File1->setListIndex(w->File1->count() - 1);
+        QCOMPARE(m_services->player.URL(), path);
+        QVERIFY(m_services->errors.lines.isEmpty());
+    }
+
+    // The keys move the selection as a click does, and each move plays the
+    // file it comes to, once.
+    void theKeysOnTheListPlayTheFileTheyChoose_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("index");
+        QTest::newRow("down") << int(Qt::Key_Down) << 1;
+        QTest::newRow("end") << int(Qt::Key_End) << 2;
+        QTest::newRow("a typed letter") << int(Qt::Key_C) << 2;
+    }
+    void theKeysOnTheListPlayTheFileTheyChoose()
+    {
+        QFETCH(int, key);
+        QFETCH(int, index);
+        Form2 *w = openPlayer();
+        select(w, 0);
+        m_services->player.clearCalls();
+        w->File1->setFocus();
+        QTest::keyClick(w->File1, Qt::Key(key));
+        QCOMPARE(m_services->player.calls, QStringList({"url " + m_music.filePath(music.at(index))}));
+        QCOMPARE(w->windowTitle(), "Tonalis - " + music.at(index));
+        QCOMPARE(bar()->lbltitulo->text(), music.at(index));
+        QTest::keyClick(w->File1, Qt::Key_Home);
+        QCOMPARE(m_services->player.calls.last(), "url " + m_music.filePath(music.at(0)));
+        QCOMPARE(m_services->player.calls.size(), 2);
+    }
+
     // The automatic advance moves on only from a stopped file, never from a
     // file being opened, playing, scanning or paused.
     void theTickAdvancesOnlyFromAStoppedFile_data()
@@ -359,27 +415,38 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Tonalis - a.mp3"));
     }
 
-    // Every tick reads a new position, as in a scan: the labels change at
-    // most once a second all the same.
-    void theTimesChangeAtMostOnceASecond()
+    // A two-second file that starts playing half a second after it was set,
+    // its length known a little later; a tick every 60 ms. Each tick shows
+    // the position's whole second as it is then, in the window and on the
+    // bar, so no second is skipped or shown late.
+    void theTimesShowEachSecondOnTheTickItIsReached_data()
     {
+        QTest::addColumn<int>("speed");
+        QTest::newRow("playing") << 1;
+        QTest::newRow("scanning forward") << 5;
+    }
+    void theTimesShowEachSecondOnTheTickItIsReached()
+    {
+        QFETCH(int, speed);
         Form2 *w = openPlayer();
         select(w, 0);
         m_services->player.start();
-        QStringList shown;
-        for (int i = 0; i < 9; ++i) {
-            m_services->player.position = QString("00:%1").arg(i, 2, 10, QChar('0'));
+        QStringList seconds;
+        for (int i = 0; i < 60; ++i) {
+            m_services->clock.time = m_services->clock.time.addMSecs(60);
+            const qint64 played = qBound(0, (i * 60 - 500) * speed, 2000);
+            m_services->player.position = MediaPlayer::timeText(played);
+            if (i == 12)
+                m_services->player.duration = "00:02";
             tick(w);
-            QCOMPARE(bar()->lbltmpactual->text(), w->posi2->text());
-            shown << w->posi2->text();
-            m_services->clock.time = m_services->clock.time.addMSecs(250);
+            QCOMPARE(w->posi2->text(), m_services->player.position);
+            QCOMPARE(bar()->lbltmpactual->text(), m_services->player.position);
+            QCOMPARE(w->posi3->text(), m_services->player.duration);
+            QCOMPARE(bar()->lbltmptotal->text(), m_services->player.duration);
+            if (seconds.isEmpty() || seconds.last() != w->posi2->text())
+                seconds << w->posi2->text();
         }
-        QCOMPARE(shown, QStringList({"00:00", "00:00", "00:00", "00:00", "00:04", "00:04", "00:04", "00:04", "00:08"}));
-        m_services->player.duration = "03:00";
-        m_services->clock.time = m_services->clock.time.addMSecs(1000);
-        tick(w);
-        QCOMPARE(w->posi3->text(), QString("03:00"));
-        QCOMPARE(bar()->lbltmptotal->text(), QString("03:00"));
+        QCOMPARE(seconds, QStringList({"00:00", "00:01", "00:02"}));
     }
 
     void timesStayBlankUntilAFileIsSet()

@@ -61,7 +61,13 @@ private slots:
         QCOMPARE(versioncheck::localText(programVersion), text);
     }
 
-    void versionsCompareAsText_data()
+    void theProgramIsVersion9001AndChecksFor901()
+    {
+        QCOMPARE(product::version(), QString("9.0.0.1"));
+        QCOMPARE(ownVersion(), QString("9.0.1"));
+    }
+
+    void versionsCompareNumberByNumber_data()
     {
         QTest::addColumn<QString>("remote");
         QTest::addColumn<QString>("local");
@@ -69,24 +75,52 @@ private slots:
         QTest::newRow("equal") << "9.0.1"
                                << "9.0.1" << false;
         QTest::newRow("a line break after it") << "9.0.1\r\n"
+                                               << "9.0.1" << false;
+        QTest::newRow("white space around it") << " \t9.0.2 \n"
                                                << "9.0.1" << true;
-        QTest::newRow("9.0.10 before 9.0.9") << "9.0.10"
-                                             << "9.0.9" << false;
-        QTest::newRow("10.0.0 before 9.0.1") << "10.0.0"
-                                             << "9.0.1" << false;
+        QTest::newRow("9.0.10 after 9.0.9") << "9.0.10"
+                                            << "9.0.9" << true;
+        QTest::newRow("9.0.9 before 9.0.10") << "9.0.9"
+                                             << "9.0.10" << false;
+        QTest::newRow("10.0.0 after 9.0.1") << "10.0.0"
+                                            << "9.0.1" << true;
         QTest::newRow("9.0.2 after 9.0.1") << "9.0.2"
                                            << "9.0.1" << true;
-        QTest::newRow("case counts") << "9.0.1a"
-                                     << "9.0.1A" << true;
-        QTest::newRow("an empty page") << ""
+        QTest::newRow("an older minor") << "8.9.9"
+                                        << "9.0.1" << false;
+        QTest::newRow("leading zeros") << "09.00.001"
                                        << "9.0.1" << false;
+        QTest::newRow("a missing number is 0") << "9.0"
+                                               << "9.0.0" << false;
+        QTest::newRow("a fourth number") << "9.0.1.1"
+                                         << "9.0.1" << true;
+        QTest::newRow("longer than any integer") << "9.0.100000000000000000000000"
+                                                 << "9.0.99999999999999999999999" << true;
     }
-    void versionsCompareAsText()
+    void versionsCompareNumberByNumber()
     {
         QFETCH(QString, remote);
         QFETCH(QString, local);
         QFETCH(bool, newer);
         QCOMPARE(versioncheck::isNewer(remote, local), newer);
+    }
+
+    void aTextThatIsNoVersionFails_data()
+    {
+        QTest::addColumn<QString>("remote");
+        QTest::newRow("empty") << "";
+        QTest::newRow("white space only") << " \r\n";
+        QTest::newRow("a web page") << "<html><body>9.0.2</body></html>";
+        QTest::newRow("words") << "versão 9.0.2";
+        QTest::newRow("a letter in a number") << "9.0.1a";
+        QTest::newRow("an empty number") << "9..1";
+        QTest::newRow("a sign") << "9.0.-1";
+        QTest::newRow("two lines") << "9.0.1\r\n9.0.2";
+    }
+    void aTextThatIsNoVersionFails()
+    {
+        QFETCH(QString, remote);
+        QVERIFY_THROWS_EXCEPTION(Failure, versioncheck::isNewer(remote, "9.0.1"));
     }
 
     void pageBytesBecomeOneCharacterEach_data()
@@ -144,11 +178,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<bool>("newer");
-        const QByteArray own = ownVersion().toLatin1();
-        QTest::newRow("the same version") << own << false;
-        QTest::newRow("the same with a line break") << own + "\r\n" << true;
+        QTest::newRow("the same version") << QByteArray("9.0.1") << false;
+        QTest::newRow("the same with a line break") << QByteArray("9.0.1\r\n") << false;
         QTest::newRow("an older version") << QByteArray("0.9.9") << false;
-        QTest::newRow("32767 bytes are still read") << own + QByteArray(32767 - own.size(), ' ') << true;
+        QTest::newRow("a later revision") << QByteArray("9.0.10") << true;
+        QTest::newRow("a later major") << QByteArray("10.0.0") << true;
+        QTest::newRow("32767 bytes are still read") << QByteArray("9.0.2") + QByteArray(32762, ' ') << true;
     }
     void theAnswerSaysWhetherAnUpdateIsThere()
     {
@@ -183,6 +218,10 @@ private slots:
                                      << "An error ocurred. Overflow";
         QTest::newRow("a longer page, read no further") << QByteArray(100000, '9') << ""
                                                         << "An error ocurred. Overflow";
+        QTest::newRow("a web page") << QByteArray("<html><body>Not Found</body></html>") << ""
+                                    << "An error ocurred. The version page holds no version";
+        QTest::newRow("an empty page") << QByteArray() << ""
+                                       << "An error ocurred. The version page holds no version";
         QTest::newRow("no network") << QByteArray() << "Host www.ombrano.pt not found"
                                     << "An error ocurred. Host www.ombrano.pt not found";
         const QString longError = "SSL handshake failed: The host name did not match any of the valid hosts "

@@ -30,17 +30,17 @@ void defineWindowsOfTheFrame(Services &services)
     windows.define(QStringLiteral("MDIForm1"), Placement::TopLevel, [&services] { return new MDIForm1(services); });
     windows.define(QStringLiteral("Meneu"), Placement::Hidden, [&services] { return new Meneu(services); });
     windows.define(
-        QStringLiteral("Form5"), Placement::FrameChild, [] { return new Form5; }, Border::Fixed);
+        QStringLiteral("Form5"), Placement::FrameChild, [] { return new Form5; }, Border::FixedNoMinimiseOrMaximise);
     windows.define(
         QStringLiteral("soucercode"), Placement::FrameChild, [&services] { return new soucercode(services); },
-        Border::FixedWithMinimise);
+        Border::FixedNoMaximise);
     windows.define(
         QStringLiteral("Form4"), Placement::TopLevel, [&services] { return new Form4(services); },
-        Border::FixedWithMinimise);
+        Border::FixedNoMaximise);
     windows.define(QStringLiteral("Form1"), Placement::TopLevel, [&services] { return new Form1(services); });
     windows.define(
         QStringLiteral("diaehora"), Placement::FrameChild, [&services] { return new diaehora(services); },
-        Border::Fixed);
+        Border::FixedNoMinimiseOrMaximise);
 }
 
 } // namespace

@@ -98,6 +98,10 @@ MDIForm1::MDIForm1(Services &services, QWidget *parent) :
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Ombrano Explorer"));
+    // The main window's own menu lists its dock bars; the notes side bar
+    // cannot be closed or moved, so a right click on the menu bar would open
+    // an empty menu. The frame has no menu of its own there.
+    setContextMenuPolicy(Qt::NoContextMenu);
     m_area->setObjectName(QStringLiteral("clientArea"));
     m_area->setBackground(Qt::white);
     // A maximised browser window must not maximise every tool window shown

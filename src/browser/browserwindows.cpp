@@ -21,11 +21,12 @@ void defineBrowserWindows(Services &services)
         return window;
     });
     windows.define(
-        QStringLiteral("Form6"), Placement::FrameChild, [&services] { return new Form6(services); }, Border::Fixed);
+        QStringLiteral("Form6"), Placement::FrameChild, [&services] { return new Form6(services); },
+        Border::FixedNoMinimiseOrMaximise);
     windows.define(QStringLiteral("Form11"), Placement::TopLevel, [&services] { return new Form11(services); });
     windows.define(
         QStringLiteral("optionhomepage"), Placement::FrameChild, [&services] { return new optionhomepage(services); },
-        Border::Fixed);
+        Border::FixedNoMinimiseOrMaximise);
 
     windows.setDefaultControl([&windows]() -> WebBrowser & { return *defaultBrowser(windows).brwWebBrowser; });
 

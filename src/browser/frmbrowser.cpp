@@ -62,9 +62,10 @@ QStringList frmBrowser::presetAddresses()
 
 QString frmBrowser::quickSearchAddress(const QString &text)
 {
-    // The text goes in exactly as typed: nothing of it is escaped.
+    // The text is one query value: "&", "+", "#" and "%" in it are the
+    // user's characters, not the address's, and the rest goes as UTF-8.
     return QStringLiteral("http://") + product::searchHost() + QStringLiteral("/search?hl=en&ie=UTF-8&oe=UTF-8&q=")
-        + text;
+        + QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
 frmBrowser::frmBrowser(Services &services, QWidget *parent) : QWidget(parent), m_services(services)

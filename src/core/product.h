@@ -25,7 +25,7 @@ inline QString toolSettings()
 // program was built with.
 QString site();
 
-// The program's own version, four numbers joined by "." (1.0.0.1).
+// The program's own version, four numbers joined by "." (9.0.0.1).
 QString version();
 
 // The quick-search engine: its front page and the address a search text is

@@ -5,8 +5,14 @@
 #include "failure.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace textcodec {
 namespace {
@@ -67,6 +73,8 @@ QString fromWindows1252(const QByteArray &bytes)
 
 namespace {
 
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
 void checkPath(const QString &path)
 {
     if (path.trimmed().isEmpty())
@@ -83,6 +91,43 @@ Failure writeFailure(const QString &path, const QString &reason)
     return Failure(QStringLiteral("Não foi possível escrever %1: %2").arg(path, reason));
 }
 
+// A save file would make a new file's copy with the default mode and narrow
+// it afterwards; this copy is owner-only from its creation.
+void replaceFile(const QString &path, const QByteArray &bytes)
+{
+    checkPath(path);
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    QFile copy;
+    for (int attempt = 0; attempt < 16 && !copy.isOpen(); ++attempt) {
+        copy.setFileName(target + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 16));
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly) && !copy.exists())
+            break;
+    }
+    if (!copy.isOpen()) {
+        // A file that may be written in a folder that may not is written in
+        // place.
+        QFile file(target);
+        if (!info.exists() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw openFailure(path, copy);
+        file.setPermissions(ownerOnly);
+        if (file.write(bytes) != bytes.size() || !file.flush())
+            throw writeFailure(path, file.errorString());
+        return;
+    }
+    if (copy.write(bytes) != bytes.size() || !copy.flush() || ::fsync(copy.handle()) != 0) {
+        const QString reason = copy.errorString();
+        copy.remove();
+        throw writeFailure(path, reason);
+    }
+    copy.close();
+    if (::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+        const QString reason = qt_error_string(errno);
+        copy.remove();
+        throw writeFailure(path, reason);
+    }
+}
+
 } // namespace
 
 QString readTextFile(const QString &path)
@@ -97,7 +142,7 @@ void appendTextFile(const QString &path, const QString &text)
 {
     checkPath(path);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append, ownerOnly))
         throw openFailure(path, file);
     const qint64 before = file.size();
     const QByteArray bytes = toWindows1252(text);
@@ -111,18 +156,7 @@ void appendTextFile(const QString &path, const QString &text)
 
 void writeTextFile(const QString &path, const QString &text)
 {
-    checkPath(path);
-    // The new content takes the old one's place only once it is all
-    // written, so a full disk leaves the old file whole.
-    QSaveFile file(path);
-    // A file that may be written in a folder that may not keeps being
-    // written in place.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        throw openFailure(path, file);
-    const QByteArray bytes = toWindows1252(text);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw writeFailure(path, file.errorString());
+    replaceFile(path, toWindows1252(text));
 }
 
 } // namespace textcodec

@@ -14,6 +14,10 @@ QByteArray toWindows1252(const QString &text);
 QString fromWindows1252(const QByteArray &bytes);
 
 // Reads and writes whole files; both throw Failure with a readable reason.
+// The files hold the user's own data: a file they create is readable by its
+// owner only from its first byte. writeTextFile puts the text in a new file
+// beside the old one, which takes its place once all is written, so a failed
+// write leaves the old content whole.
 QString readTextFile(const QString &path);
 void appendTextFile(const QString &path, const QString &text);
 void writeTextFile(const QString &path, const QString &text);

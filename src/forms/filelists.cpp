@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QStorageInfo>
 
 namespace {
@@ -80,9 +81,19 @@ void DirList::enter(QListWidgetItem *item)
 
 FileList::FileList(QWidget *parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        m_index = row(item);
+    // The old list's Click came with every change of the selection, by the
+    // mouse or by the keys (arrows, Home, End, a typed letter), and with a
+    // click on the entry already chosen; once for each.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> chosen = selectedItems();
+        if (m_quiet || chosen.isEmpty() || row(chosen.first()) == m_index)
+            return;
+        m_index = row(chosen.first());
         emit clicked();
+    });
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        if (row(item) == m_index && m_index == m_indexAtPress)
+            emit clicked();
     });
     m_path = QDir::currentPath();
 }
@@ -99,8 +110,15 @@ void FileList::setPath(const QString &folder)
     refill();
 }
 
+void FileList::mousePressEvent(QMouseEvent *event)
+{
+    m_indexAtPress = m_index;
+    QListWidget::mousePressEvent(event);
+}
+
 void FileList::refill()
 {
+    const QScopedValueRollback<bool> quiet(m_quiet, true);
     clear();
     m_index = -1;
     for (const QFileInfo &entry : QDir(m_path).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
@@ -114,7 +132,10 @@ void FileList::setListIndex(int index)
     if (index < -1 || index >= count())
         throw Failure(QStringLiteral("Índice fora dos limites"));
     m_index = index;
-    setCurrentRow(index);
+    {
+        const QScopedValueRollback<bool> quiet(m_quiet, true);
+        setCurrentRow(index);
+    }
     emit clicked();
 }
 

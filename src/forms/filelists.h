@@ -76,8 +76,11 @@ public:
     bool executablesToo = false;
 
 signals:
-    // An entry was chosen, by the user's click or by setListIndex.
+    // An entry was chosen, by the user's click or keys or by setListIndex.
     void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void refill();
@@ -85,4 +88,7 @@ private:
     QString m_pattern = QStringLiteral("*.*");
     QString m_path;
     int m_index = -1;
+    int m_indexAtPress = -1;
+    // Set while the program itself changes the selection.
+    bool m_quiet = false;
 };

@@ -114,4 +114,11 @@ void setDesignFont(QWidget *control, const QString &family, double pointSize, co
     control->setFont(font);
 }
 
+void maskWithStars(QLineEdit *box)
+{
+    box->setEchoMode(QLineEdit::Password);
+    // The style's own mask is a dot; the design's is "*".
+    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+}
+
 } // namespace toolwindow

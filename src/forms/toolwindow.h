@@ -76,4 +76,7 @@ void setDesignFont(QWidget *control, const QString &family, double pointSize, co
 // Moves a top-level window to the middle of the screen it is on.
 void centreOnScreen(QWidget *window);
 
+// A password box: it shows "*" for each character typed.
+void maskWithStars(QLineEdit *box);
+
 } // namespace toolwindow

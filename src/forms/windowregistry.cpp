@@ -158,7 +158,7 @@ void WindowRegistry::place(QWidget *window, const Definition &definition)
         m_unparented.append(window);
     }
     if (definition.border != Border::Sizable)
-        toolwindow::fixedSingleBorder(window, definition.border == Border::FixedWithMinimise);
+        toolwindow::fixedSingleBorder(window, definition.border == Border::FixedNoMaximise);
 }
 
 void WindowRegistry::bringToFront(QWidget *window)

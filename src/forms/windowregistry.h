@@ -33,9 +33,11 @@ public:
     // FrameBottom: a bar docked along the bottom of the frame, below its
     // child windows, for the frame's whole life.
     enum class Placement { FrameChild, TopLevel, Hidden, FrameBottom };
-    // Fixed: the window keeps the size it was made with and its title bar has
-    // only a close box; FixedWithMinimise adds a minimise box.
-    enum class Border { Sizable, Fixed, FixedWithMinimise };
+    // A fixed border keeps the size the window was made with; its title bar
+    // has a close box and the buttons the window's design leaves it.
+    // FixedNoMaximise: the design removes only the maximise button, so the
+    // minimise button stays. FixedNoMinimiseOrMaximise: it removes both.
+    enum class Border { Sizable, FixedNoMaximise, FixedNoMinimiseOrMaximise };
     using Factory = std::function<QWidget *()>;
     using Command = std::function<void()>;
 

@@ -34,10 +34,10 @@ void defineLauncherWindows(Services &services)
     WindowRegistry &windows = services.windows;
     windows.define(
         QStringLiteral("Form7"), Placement::FrameChild, [&services] { return new Form7(services); },
-        Border::FixedWithMinimise);
+        Border::FixedNoMaximise);
     windows.define(
         QStringLiteral("Form10"), Placement::FrameChild, [&services] { return new Form10(services); },
-        Border::FixedWithMinimise);
+        Border::FixedNoMaximise);
 
     windows.defineShowCommand(QStringLiteral("antivirus"), QStringLiteral("Form7"));
     const QString notFound = QStringLiteral("Programa não encontrado!");

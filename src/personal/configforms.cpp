@@ -40,7 +40,7 @@ ConfigForms::ConfigForms(Services &services, QWidget *parent) : QWidget(parent),
         field.box = placed<QLineEdit>(field.boxName, twips::rect(1200, top, 4095, 285), this);
         top += 360;
     }
-    Text4->setEchoMode(QLineEdit::Password);
+    maskWithStars(Text4);
     Command3 = toolwindow::whiteButton(QStringLiteral("Ok"), "Command3", twips::rect(1440, 3240, 1095, 375), this);
     Command2
         = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command2", twips::rect(3000, 3240, 1215, 375), this);

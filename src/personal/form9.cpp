@@ -43,6 +43,18 @@ void setBoxText(QPlainTextEdit *box, QString text)
     box->setPlainText(text);
 }
 
+// The first character of the text that Windows-1252 has no byte for (both
+// halves of a surrogate pair), or nothing.
+QString outsideCodePage(const QString &text)
+{
+    const QString back = textcodec::fromWindows1252(textcodec::toWindows1252(text));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (back.at(i) != text.at(i))
+            return text.mid(i, text.at(i).isHighSurrogate() ? 2 : 1);
+    }
+    return {};
+}
+
 QPlainTextEdit *textArea(const char *name, const QRect &place, QWidget *parent)
 {
     auto *area = toolwindow::placed<QPlainTextEdit>(name, place, parent);
@@ -67,7 +79,7 @@ Form9::Form9(Services &services, QWidget *parent) : QWidget(parent), m_services(
     Label1->setText(QStringLiteral("Defina aqui a sua password de encryptação:"));
     setDesignFont(Label1, QStringLiteral("Tahoma"), 9.75, Label1->text(), Label1->width());
     Text1 = placed<QLineEdit>("Text1", twips::rect(4080, 240, 1815, 285), Frame2);
-    Text1->setEchoMode(QLineEdit::Password);
+    maskWithStars(Text1);
     Text1->setFont(font());
 
     Frame3 = placed<QGroupBox>("Frame3", twips::rect(120, 840, 6015, 4215), Frame1);
@@ -113,8 +125,22 @@ void Form9::LoadTextFile()
 
 void Form9::SavePasswordList()
 {
-    reportFailure(m_services.errors, [this] {
-        passwordfile::write(passwordFile(), boxText(Text2) + lineBreak);
+    // The file holds one byte a character: a character it has no byte for
+    // would be stored as "?", and the password in the list changed without
+    // a word. Such a list is not saved.
+    const QString text = boxText(Text2) + lineBreak;
+    const QString refused = outsideCodePage(text);
+    if (!refused.isEmpty()) {
+        const QString codePoint = QString::number(refused.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+        m_services.messages.show(product::title(),
+                                 QStringLiteral("A lista de passwords não foi guardada: o carácter \"%1\" (U+%2) "
+                                                "não pode ser guardado no ficheiro.")
+                                     .arg(refused, codePoint),
+                                 QMessageBox::Warning);
+        return;
+    }
+    reportFailure(m_services.errors, [this, &text] {
+        passwordfile::write(passwordFile(), text);
         m_services.messages.show(product::title(), QStringLiteral("A lista de passwords foi guardada!"));
     });
 }

@@ -6,6 +6,8 @@
 #include "errorreporter.h"
 #include "failure.h"
 #include "imagebutton.h"
+#include "messagebox.h"
+#include "product.h"
 #include "services.h"
 #include "toolwindow.h"
 #include "twips.h"
@@ -14,9 +16,11 @@
 #include "windowregistry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -76,6 +80,50 @@ void Frmcookies::load()
         Text3->setText(ShowCurrentComputerUserName());
         Text1->setText(Text2->text() + Text3->text() + Text4->text());
     });
+    m_cookieFolder = folderOf(Text1->text());
+}
+
+QString Frmcookies::folderOf(const QString &path)
+{
+    // The path and a pattern make one name pattern: the folder is what comes
+    // before the last "/".
+    return QDir::cleanPath(path.left(path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+int Frmcookies::filesToDelete() const
+{
+    int count = 0;
+    const QString folder = folderOf(Text1->text());
+    const QString prefix = Text1->text().mid(Text1->text().lastIndexOf(QLatin1Char('/')) + 1);
+    const QStringList all = patterns();
+    const QList<QFileInfo> entries
+        = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!(entry.isSymLink() || entry.isFile()))
+            continue;
+        if (std::any_of(all.cbegin(), all.cend(),
+                        [&](const QString &pattern) { return wildcard::matches(prefix + pattern, entry.fileName()); }))
+            ++count;
+    }
+    return count;
+}
+
+// Every file of the folder goes and the running browser forgets its
+// cookies: for a folder other than the browser's own, the user says so
+// first.
+bool Frmcookies::deletionConfirmed()
+{
+    const QString folder = folderOf(Text1->text());
+    if (folder == m_cookieFolder)
+        return true;
+    const int count = filesToDelete();
+    const QString files = count == 1 ? QStringLiteral("1 ficheiro") : QStringLiteral("%1 ficheiros").arg(count);
+    const QString question = QStringLiteral("Apagar %1 da pasta \"%2\" e os cookies do navegador?\r\n"
+                                            "Esta pasta não é a pasta de cookies do Ombrano.")
+                                 .arg(files, folder);
+    return m_services.messages.show(product::title(), question, QMessageBox::Question,
+                                    QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 QStringList Frmcookies::patterns()
@@ -96,6 +144,8 @@ void Frmcookies::deleteCookies()
         status->setText(notFound);
         return;
     }
+    if (!deletionConfirmed())
+        return;
     bool folderFound = false;
     bool allDeleted = true;
     for (const QString &pattern : patterns()) {

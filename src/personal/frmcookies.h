@@ -44,6 +44,12 @@ public:
 
 private:
     void deleteCookies();
+    bool deletionConfirmed();
+    // How many files of the folder Text1 names a deletion would take.
+    int filesToDelete() const;
+    static QString folderOf(const QString &path);
 
     Services &m_services;
+    // The folder of the path built at Load.
+    QString m_cookieFolder;
 };

@@ -15,13 +15,14 @@ void definePersonalWindows(Services &services)
     using Border = WindowRegistry::Border;
     WindowRegistry &windows = services.windows;
     windows.define(
-        QStringLiteral("Form9"), Placement::FrameChild, [&services] { return new Form9(services); }, Border::Fixed);
+        QStringLiteral("Form9"), Placement::FrameChild, [&services] { return new Form9(services); },
+        Border::FixedNoMaximise);
     windows.define(
         QStringLiteral("ConfigForms"), Placement::TopLevel, [&services] { return new ConfigForms(services); },
-        Border::Fixed);
+        Border::FixedNoMaximise);
     windows.define(
         QStringLiteral("Frmcookies"), Placement::FrameChild, [&services] { return new Frmcookies(services); },
-        Border::Fixed);
+        Border::FixedNoMaximise);
 
     windows.defineShowCommand(QStringLiteral("encrypt"), QStringLiteral("Form9"));
     windows.defineShowCommand(QStringLiteral("configfields"), QStringLiteral("ConfigForms"));

@@ -3,7 +3,6 @@
 #include "form2.h"
 
 #include "beat.h"
-#include "clock.h"
 #include "errorreporter.h"
 #include "failure.h"
 #include "filelists.h"
@@ -19,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -233,7 +233,7 @@ void Form2::playSelected()
             if (name.isEmpty())
                 wmp.stop();
             else
-                wmp.setURL(File1->path() + QLatin1Char('/') + name);
+                wmp.setURL(QDir(File1->path()).filePath(name));
             setWindowTitle(captionPrefix + name);
             toolwindow::setTextIfChanged(bar().lbltitulo, name);
         },
@@ -256,16 +256,12 @@ void Form2::tick()
         Timer1->stop();
 }
 
-// The times change on screen at most once a second, whatever the speed the
-// file is played or scanned at.
+// Each tick shows the position's whole second as it is now, so a new
+// second appears within one tick of being reached; a label is repainted
+// only when its text changes.
 void Form2::showTimes()
 {
-    const QDateTime now = m_services.clock.now();
-    if (m_timesShown.isValid() && qAbs(m_timesShown.msecsTo(now)) < 1000)
-        return;
-    bool changed = false;
-    const auto show = [&changed](QLabel *window, QLabel *onBar, const QString &text) {
-        changed = changed || window->text() != text;
+    const auto show = [](QLabel *window, QLabel *onBar, const QString &text) {
         showText(window, text);
         toolwindow::setTextIfChanged(onBar, text);
     };
@@ -273,8 +269,6 @@ void Form2::showTimes()
         [&] { show(posi2, bar().lbltmpactual, wmp.currentPositionString()); },
         [&] { show(posi3, bar().lbltmptotal, wmp.durationString()); },
     });
-    if (changed)
-        m_timesShown = now;
 }
 
 void Form2::pback()

@@ -4,7 +4,6 @@
 
 #include "designwindow.h"
 
-#include <QDateTime>
 #include <QWidget>
 
 #include <functional>
@@ -96,6 +95,4 @@ private:
 
     Services &m_services;
     bool m_timerEnabled = false;
-    // When the times last changed on screen.
-    QDateTime m_timesShown;
 };

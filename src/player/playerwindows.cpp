@@ -15,9 +15,10 @@ void definePlayerWindows(Services &services)
     WindowRegistry &windows = services.windows;
     windows.define(
         QStringLiteral("Form2"), Placement::FrameChild, [&services] { return new Form2(services); },
-        Border::FixedWithMinimise);
+        Border::FixedNoMaximise);
     windows.define(
-        QStringLiteral("Form3"), Placement::FrameChild, [&services] { return new Form3(services); }, Border::Fixed);
+        QStringLiteral("Form3"), Placement::FrameChild, [&services] { return new Form3(services); },
+        Border::FixedNoMinimiseOrMaximise);
     windows.define(QStringLiteral("Picture1"), Placement::FrameBottom, [&services] { return new Picture1(services); });
 
     windows.defineShowCommand(QStringLiteral("player"), QStringLiteral("Form2"));

@@ -11,6 +11,6 @@ void definePopupWindows(Services &services)
     WindowRegistry &windows = services.windows;
     windows.define(
         QStringLiteral("Form8"), WindowRegistry::Placement::FrameChild, [&services] { return new Form8(services); },
-        WindowRegistry::Border::Fixed);
+        WindowRegistry::Border::FixedNoMaximise);
     windows.defineShowCommand(QStringLiteral("bloq"), QStringLiteral("Form8"));
 }

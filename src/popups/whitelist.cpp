@@ -6,7 +6,6 @@
 #include "textcodec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace whitelist {
 
@@ -83,12 +82,7 @@ void write(const QString &path, const QStringList &entries)
     QString text;
     for (const QString &entry : entries)
         text += entry + QStringLiteral("\r\n");
-    QSaveFile file(path);
-    const QByteArray bytes = textcodec::toWindows1252(text);
-    // A failed flush must stop the commit: the save file would otherwise put
-    // the cut-short copy in place of the list.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw Failure(QStringLiteral("Não foi possível guardar %1: %2").arg(path, file.errorString()));
+    textcodec::writeTextFile(path, text);
 }
 
 } // namespace whitelist

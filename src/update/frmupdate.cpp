@@ -118,20 +118,19 @@ void frmupdate::Update_Process()
 
 void frmupdate::versionArrived(const HttpAnswer &answer)
 {
-    QString remote;
-    const auto failure = firstFailure([this, &answer, &remote] {
+    bool updateAvailable = false;
+    const auto failure = firstFailure([this, &answer, &updateAvailable] {
         if (answer.error)
             throw Failure(*answer.error);
         TxtVersion->setText(versioncheck::pageText(answer.body));
-        remote = TxtVersion->text();
         LblCommStat->setText(QStringLiteral("Version check is successful."));
         LblCommStat->adjustSize();
+        updateAvailable = versioncheck::isNewer(TxtVersion->text(), m_localVersion);
     });
     if (failure) {
         showError(*failure);
         return;
     }
-    const bool updateAvailable = versioncheck::isNewer(remote, m_localVersion);
     Services &services = m_services;
     WindowRegistry::closeWindow(this);
     tellTheUser(services, updateAvailable);

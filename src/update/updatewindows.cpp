@@ -11,7 +11,7 @@ void defineUpdateWindows(Services &services)
     WindowRegistry &windows = services.windows;
     windows.define(
         QStringLiteral("frmupdate"), WindowRegistry::Placement::TopLevel,
-        [&services] { return new frmupdate(services); }, WindowRegistry::Border::FixedWithMinimise);
+        [&services] { return new frmupdate(services); }, WindowRegistry::Border::FixedNoMaximise);
     // An open window is only brought forward: its check is not started again.
     windows.defineShowCommand(QStringLiteral("checkupdates"), QStringLiteral("frmupdate"));
 }

@@ -23,9 +23,11 @@ QString localText(const QString &programVersion);
 // 32767 bytes.
 QString pageText(const QByteArray &bytes);
 
-// Whether the remote text names a newer version: a plain comparison of the
-// texts, character code by character code, so "9.0.10" is older than
-// "9.0.9" and "9.0.1\r\n" newer than "9.0.1".
+// Whether the remote text names a newer version than the local one. Both
+// are numbers joined by ".", compared number by number (a missing number
+// counts as 0), so 9.0.10 is newer than 9.0.9 and 10.0.0 newer than 9.0.1;
+// white space around a text is ignored. Throws Failure when the remote text
+// is no version at all (empty, a web page, words).
 bool isNewer(const QString &remote, const QString &local);
 
 } // namespace versioncheck

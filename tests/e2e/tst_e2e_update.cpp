@@ -72,10 +72,11 @@ private slots:
         const QByteArray own = ownVersion().toLatin1();
         QTest::newRow("the same version") << own << "Up To date!";
         QTest::newRow("the same with a line break") << own + "\r\n"
-                                                    << "Update Available!";
+                                                    << "Up To date!";
         QTest::newRow("a newer version") << QByteArray("99.0.0") << "Update Available!";
+        QTest::newRow("a later revision") << QByteArray("9.0.10") << "Update Available!";
         QTest::newRow("an older version") << QByteArray("0.0.1") << "Up To date!";
-        QTest::newRow("32767 bytes") << own + QByteArray(32767 - own.size(), ' ') << "Update Available!";
+        QTest::newRow("32767 bytes") << QByteArray("9.0.2") + QByteArray(32762, ' ') << "Update Available!";
     }
     void theCheckTellsTheTruthAboutTheServedVersion()
     {
@@ -99,6 +100,9 @@ private slots:
                                      << "" << QByteArray(32768, '9') << "An error ocurred. Overflow";
         QTest::newRow("a megabyte") << ""
                                     << "" << QByteArray(1 << 20, '9') << "An error ocurred. Overflow";
+        QTest::newRow("a web page") << ""
+                                    << "" << QByteArray("<html><body>Em obras</body></html>")
+                                    << "An error ocurred. The version page holds no version";
         QTest::newRow("not found") << ""
                                    << "/ausente" << QByteArray()
                                    << "An error ocurred. The server answered 404 Not Found";

@@ -49,12 +49,16 @@ void check(const QByteArray &bytes)
         abort();
     if (bytes.size() > 4096)
         return;
-    // The comparison of versions is a plain order on the texts.
+    // The comparison of versions is an order: a text that is a version is
+    // never newer than itself, and of two versions at most one is newer.
+    // One that is no version fails, never crashes.
     const QString local = versioncheck::localText(text);
-    if (versioncheck::isNewer(text, local) && versioncheck::isNewer(local, text))
-        abort();
-    if (versioncheck::isNewer(text, text))
-        abort();
+    try {
+        if (versioncheck::isNewer(text, text))
+            abort();
+        if (versioncheck::isNewer(text, local) && versioncheck::isNewer(local, text))
+            abort();
+    } catch (const Failure &) { }
 }
 
 } // namespace

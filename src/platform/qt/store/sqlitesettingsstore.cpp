@@ -124,7 +124,7 @@ SqliteSettingsStore::Opening SqliteSettingsStore::open(const QString &path)
     // even for the moment before the first write.
     if (!QFileInfo::exists(path)) {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnly)) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) {
             m_openError = file.errorString();
             return Opening::Failed;
         }
