@@ -23,6 +23,9 @@ PACKAGES=(
 DESKTOP_PACKAGES=(xdg-utils kchmviewer gstreamer1.0-plugins-ugly gstreamer1.0-plugins-bad)
 # Only needed by the tests: the fuzz targets are built with clang's libFuzzer.
 TEST_PACKAGES=(clang libclang-rt-14-dev)
+# Only needed by the measurements: a window manager, so that the program's
+# frame and the bare view really open maximised as on a desktop.
+BENCH_PACKAGES=(openbox)
 BUILD=${OMBRANO_BUILD_DIR:-build}
 SANITIZED=${BUILD}-sanitizers
 FUZZ=${BUILD}-fuzz
@@ -99,7 +102,7 @@ case "${1:-}" in
     command -v gtk-update-icon-cache >/dev/null && $sudo gtk-update-icon-cache -q -t /usr/local/share/icons/hicolor || true
     ;;
   bench)
-    install_missing "${PACKAGES[@]}"; build -DBUILD_TESTING=ON
+    install_missing "${PACKAGES[@]}" "${BENCH_PACKAGES[@]}"; build -DBUILD_TESTING=ON
     exec bench/run.sh "$BUILD"
     ;;
   *)

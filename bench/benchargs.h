@@ -30,6 +30,7 @@ struct BenchArgs {
     QSize size {1280, 900};
     bool loading = false;
     bool clock = false;
+    bool maximised = false;
     bool valid = false;
 
     QUrl url() const { return page.contains(QLatin1String("://")) ? QUrl(page) : QUrl::fromLocalFile(page); }
@@ -51,6 +52,8 @@ struct BenchArgs {
                 args.loading = true;
             else if (argument == QLatin1String("--clock"))
                 args.clock = true;
+            else if (argument == QLatin1String("--maximised"))
+                args.maximised = true;
             else
                 plain << argument;
         }

@@ -3,7 +3,7 @@
 // The baseline for the idle measurement: bare web views on the same page,
 // with a fresh profile; prints "ready" once every one has loaded it (or
 // started loading it), idles for the given seconds and leaves.
-// Usage: bench_idle_bare VIEWS PAGE SECONDS [WIDTHxHEIGHT] [--loading]
+// Usage: bench_idle_bare VIEWS PAGE SECONDS [WIDTHxHEIGHT] [--loading] [--maximised]
 #include "benchargs.h"
 #include "engineenvironment.h"
 #include "qtwebbrowser.h"
@@ -46,7 +46,10 @@ int main(int argc, char **argv)
         auto view = std::make_unique<QWebEngineView>();
         view->setPage(new QWebEnginePage(&profile, view.get()));
         view->resize(args.size);
-        view->show();
+        if (args.maximised)
+            view->showMaximized();
+        else
+            view->show();
         if (args.loading)
             QObject::connect(view->page(), &QWebEnginePage::loadStarted, &app, oneReady, Qt::SingleShotConnection);
         else

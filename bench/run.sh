@@ -4,18 +4,25 @@
 # Runs every measurement against a bare web view program with the same engine
 # flags, in the same run, and prints each figure beside its baseline: the
 # cold start, and what the program costs while it idles (CPU of its whole
-# process tree, wake-ups of its GUI thread, memory), once under a virtual X
-# server and once offscreen.
+# process tree, wake-ups of its GUI thread, memory), three ways: under a
+# virtual X server without a window manager, on a desktop (the same X server
+# with openbox, where the program's frame and the bare view really open
+# maximised), and offscreen. The ratios of the three are printed side by side
+# at the end.
 #
 # Usage: bench/run.sh [build folder]
-# Environment: RUNS cold starts of each program (5), ROUNDS of each idle
-# measurement, medians printed (1), IDLE_SECONDS watched (10), SETTLE_SECONDS
-# after a program has gone quiet (2), SIZE of both windows at the cold start
-# ("1280x900").
+# Environment: RUNS cold starts of each program, alternating (9), ROUNDS of
+# each idle measurement, medians printed (1), IDLE_SECONDS watched (10),
+# SETTLE_SECONDS after a program has gone quiet (2), SIZE of both windows at
+# the cold start without a window manager ("1280x900"), SCREEN of the virtual
+# X servers ("1920x1080"), TIMELINE=1 prints the timeline of the last
+# desktop start of each program, DETAIL=1 the memory of each process of each
+# idle program.
 set -euo pipefail
 BUILD="$(cd "${1:-build}" && pwd)"
 BIN="$BUILD/bin"
-RUNS=${RUNS:-5}
+RUNS=${RUNS:-9}
+SCREEN=${SCREEN:-1920x1080}
 ROUNDS=${ROUNDS:-1}
 IDLE_SECONDS=${IDLE_SECONDS:-10}
 SETTLE_SECONDS=${SETTLE_SECONDS:-2}
@@ -24,8 +31,17 @@ PAGE="$BIN/SysFiles/Welcome.htm"
 
 if [ "${2:-}" != "--pass" ]; then
   echo "Ombrano beside a bare web view program (same engine, same flags), in one run."
-  xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$0" "$BUILD" --pass "Xvfb (xcb)"
+  RESULTS=$(mktemp -d)
+  export RESULTS
+  xvfb-run -a -s "-screen 0 ${SCREEN}x24" env QT_QPA_PLATFORM=xcb "$0" "$BUILD" --pass "Xvfb (xcb), no window manager"
+  xvfb-run -a -s "-screen 0 ${SCREEN}x24" env QT_QPA_PLATFORM=xcb DESKTOP=1 "$0" "$BUILD" --pass \
+    "desktop: Xvfb (xcb) with openbox, both maximised"
   env QT_QPA_PLATFORM=offscreen "$0" "$BUILD" --pass "offscreen"
+  echo
+  echo "Ratios ombrano / bare, side by side (medians; start: to the start page loaded; PSS: idle on it, 1 window):"
+  printf '  %-52s %-8s %s\n' "" "start" "PSS"
+  awk -F'\t' '{ printf "  %-52s %-8s %s\n", $1, $2, $3 }' "$RESULTS/ratios"
+  rm -rf "$RESULTS"
   # The tools' own measurements, once, offscreen: each beside its reference
   # measured in the same run.
   echo
@@ -70,6 +86,18 @@ tree_pss() {
   for pid in $(descendants "$1"); do
     awk '/^Pss:/ { print $2 }' /proc/"$pid"/smaps_rollup 2>/dev/null || true
   done | awk '{ kb += $1 } END { printf "%.0f\n", kb / 1024 }'
+}
+
+# Each process of the tree: its name, PSS, and the anonymous and file-backed
+# parts of it, in MB.
+tree_pss_detail() {
+  local pid
+  for pid in $(descendants "$1"); do
+    awk -v name="$(tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null | cut -c1-60)" '
+      /^Pss:/ { p = $2 } /^Pss_Anon:/ { a = $2 } /^Pss_File:/ { f = $2 }
+      END { printf "      %6.1f MB (anon %6.1f, file %6.1f)  %s\n", p / 1024, a / 1024, f / 1024, name }
+    ' /proc/"$pid"/smaps_rollup 2>/dev/null || true
+  done
 }
 
 # Context switches of the main (GUI) thread: each is a wake-up.
@@ -139,6 +167,10 @@ measure_once() {
   sleep "$IDLE_SECONDS"
   after=$(tree_runtimes "$pid"); s1=$(switches "$pid"); t1=$(nanos)
   pss=$(tree_pss "$pid")
+  if [ -n "${DETAIL:-}" ]; then
+    echo "    the tree of $2:" >&2
+    tree_pss_detail "$pid" >&2
+  fi
   stop_tree "$pid"; rm -f "$out"
   # Threads that appeared meanwhile count from 0.
   awk -v span=$((t1 - t0)) -v s0="$s0" -v s1="$s1" -v pss="$pss" '
@@ -186,14 +218,22 @@ SCRATCH=$(mktemp -d)
 # leaves, so that its own clean-up misses it: they all go with this folder.
 export TMPDIR="$SCRATCH"
 SERVER_PID=""
+WM_PID=""
 cleanup() {
   [ -n "$SERVER_PID" ] && kill "$SERVER_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   rm -rf "$SCRATCH"
 }
 trap cleanup EXIT
 
 echo
 echo "== $3 =="
+if [ -n "${DESKTOP:-}" ]; then
+  command -v openbox >/dev/null || { echo "openbox is missing (./dev.sh bench installs it)" >&2; exit 1; }
+  openbox >/dev/null 2>&1 &
+  WM_PID=$!
+  sleep 1
+fi
 
 millis() { echo $(( $(date +%s%N) / 1000000 )); }
 # "LOADED EXIT": milliseconds from the start to the page loaded (the moment
@@ -210,23 +250,79 @@ time_once() {
   echo "$((loaded - start)) $((end - start))"
 }
 
-echo "Cold start, both windows $SIZE, $RUNS runs each, alternating (harnesses):"
-ombrano=(); bare=()
-for _ in $(seq "$RUNS"); do
-  ombrano+=("$(time_once "$BIN/bench_start_ombrano" "$SIZE")") || exit 1
-  bare+=("$(time_once "$BIN/bench_start_bare" "$SIZE")") || exit 1
-done
+# "LOADED": milliseconds from the start of the program a user starts, with a
+# fresh HOME, to its start page loaded, from its own timeline.
+time_program_once() {
+  local home start loaded pid fifo=$SCRATCH/timeline-fifo timeline=$SCRATCH/timeline-ombrano
+  home="$SCRATCH/home-$(date +%s%N)/$(id -un)"
+  mkdir -p "$home"
+  rm -f "$fifo"; mkfifo "$fifo"
+  start=$(millis)
+  env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    XDG_CACHE_HOME="$home/.cache" OMBRANO_TIMELINE=1 "$BIN/ombrano" >"$fifo" 2>/dev/null &
+  pid=$!
+  loaded=$(awk -v out="$timeline" -v s="$start" '$1 == "timeline" { print $2 - s, substr($0, index($0, $3)) > out }
+                $3 == "page" && $4 == "loaded" { print $2; exit }' <"$fifo")
+  stop_tree "$pid"
+  if [ -z "$loaded" ]; then
+    echo "ombrano did not report its start page loaded" >&2
+    return 1
+  fi
+  echo "$((loaded - start))"
+}
+
+# The same for the bare view, opened maximised.
+time_bare_maximised_once() {
+  local start loaded
+  start=$(millis)
+  loaded=$(OMBRANO_TIMELINE=1 "$BIN/bench_start_bare" maximised 2>/dev/null |
+    awk -v out="$SCRATCH/timeline-bare" -v s="$start" '$1 == "timeline" { print $2 - s, substr($0, index($0, $3)) > out }
+                                                      $1 == "loaded" { print $2 }')
+  [ -n "$loaded" ] || { echo "the bare view did not report its page loaded" >&2; return 1; }
+  echo "$((loaded - start))"
+}
+
 # column 1: to the page loaded, 2: to the process gone
 nth_column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }'; }
-for what in "1 to the welcome page loaded" "2 to the process gone (the start and leaving)"; do
-  c=${what%% *}
-  mo=$(nth_column "$c" "${ombrano[@]}" | median)
-  mb=$(nth_column "$c" "${bare[@]}" | median)
-  echo "  ${what#* }:"
-  echo "    ombrano ms: $(nth_column "$c" "${ombrano[@]}" | tr '\n' ' ') median $mo"
-  echo "    bare    ms: $(nth_column "$c" "${bare[@]}" | tr '\n' ' ') median $mb"
-  awk -v a="$mo" -v b="$mb" 'BEGIN { printf "    ratio ombrano / bare: %.2f\n", a / b }'
-done
+start_ratio=""
+if [ -n "${DESKTOP:-}" ]; then
+  echo "Cold start to the start page loaded, both maximised by the window manager, $RUNS runs each, alternating:"
+  ombrano=(); bare=()
+  for _ in $(seq "$RUNS"); do
+    ombrano+=("$(time_program_once)") || exit 1
+    bare+=("$(time_bare_maximised_once)") || exit 1
+  done
+  mo=$(printf '%s\n' "${ombrano[@]}" | median)
+  mb=$(printf '%s\n' "${bare[@]}" | median)
+  echo "    build/bin/ombrano ms: ${ombrano[*]} median $mo"
+  echo "    bare view         ms: ${bare[*]} median $mb"
+  start_ratio=$(awk -v a="$mo" -v b="$mb" 'BEGIN { printf "%.2f", a / b }')
+  echo "    ratio ombrano / bare: $start_ratio"
+  if [ -n "${TIMELINE:-}" ]; then
+    echo "  Timeline of the last start of build/bin/ombrano (ms from the start):"
+    sed 's/^/    /' "$SCRATCH/timeline-ombrano"
+    echo "  Timeline of the last start of the bare view:"
+    sed 's/^/    /' "$SCRATCH/timeline-bare"
+  fi
+else
+  echo "Cold start, both windows $SIZE, $RUNS runs each, alternating (harnesses):"
+  ombrano=(); bare=()
+  for _ in $(seq "$RUNS"); do
+    ombrano+=("$(time_once "$BIN/bench_start_ombrano" "$SIZE")") || exit 1
+    bare+=("$(time_once "$BIN/bench_start_bare" "$SIZE")") || exit 1
+  done
+  for what in "1 to the welcome page loaded" "2 to the process gone (the start and leaving)"; do
+    c=${what%% *}
+    mo=$(nth_column "$c" "${ombrano[@]}" | median)
+    mb=$(nth_column "$c" "${bare[@]}" | median)
+    echo "  ${what#* }:"
+    echo "    ombrano ms: $(nth_column "$c" "${ombrano[@]}" | tr '\n' ' ') median $mo"
+    echo "    bare    ms: $(nth_column "$c" "${bare[@]}" | tr '\n' ' ') median $mb"
+    ratio=$(awk -v a="$mo" -v b="$mb" 'BEGIN { printf "%.2f", a / b }')
+    echo "    ratio ombrano / bare: $ratio"
+    [ "$c" = 1 ] && start_ratio=$ratio
+  done
+fi
 
 # The bare views open at the size the program's frame takes here on its own,
 # so that both show pages of like size.
@@ -235,12 +331,19 @@ echo
 echo "Idle: watched ${IDLE_SECONDS} s once quiet plus ${SETTLE_SECONDS} s; medians of $ROUNDS;" \
      "bare views at the frame's own size, $FRAME:"
 
-bare1=$(measure ready "$BIN/bench_idle_bare" 1 "$PAGE" 600 "$FRAME")
-report "1 window on the welcome page: build/bin/ombrano, fresh HOME" \
-  "$(measure quiet run_ombrano)" "$bare1"
+# On the desktop the bare views open maximised, as the program's frame does.
+MAXIMISED=()
+[ -n "${DESKTOP:-}" ] && MAXIMISED=(--maximised)
+bare1=$(measure ready "$BIN/bench_idle_bare" 1 "$PAGE" 600 "$FRAME" "${MAXIMISED[@]}")
+ombrano1=$(measure quiet run_ombrano)
+report "1 window on the welcome page: build/bin/ombrano, fresh HOME" "$ombrano1" "$bare1"
+if [ -n "${RESULTS:-}" ]; then
+  pss_ratio=$(awk -v a="${ombrano1##* }" -v b="${bare1##* }" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }')
+  printf '%s\t%s\t%s\n' "$3" "$start_ratio" "$pss_ratio" >>"$RESULTS/ratios"
+fi
 report "10 windows on the welcome page: in-process harness" \
   "$(measure ready "$BIN/bench_idle_ombrano" 10 "$PAGE" 600 "$FRAME")" \
-  "$(measure ready "$BIN/bench_idle_bare" 10 "$PAGE" 600 "$FRAME")"
+  "$(measure ready "$BIN/bench_idle_bare" 10 "$PAGE" 600 "$FRAME" "${MAXIMISED[@]}")"
 report "1 window and the date and time window open: in-process harness (bare: 1 view, as above)" \
   "$(measure ready "$BIN/bench_idle_ombrano" 1 "$PAGE" 600 "$FRAME" --clock)" "$bare1"
 
@@ -249,4 +352,4 @@ read -r PORT <&"${SERVER[0]}"
 SLOW="http://127.0.0.1:$PORT/"
 report "1 window loading a page that never ends (a line a second): in-process harness" \
   "$(measure loading "$BIN/bench_idle_ombrano" 1 "$SLOW" 600 "$FRAME" --loading)" \
-  "$(measure loading "$BIN/bench_idle_bare" 1 "$SLOW" 600 "$FRAME" --loading)"
+  "$(measure loading "$BIN/bench_idle_bare" 1 "$SLOW" 600 "$FRAME" --loading "${MAXIMISED[@]}")"
