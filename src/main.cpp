@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
+#include "commandline.h"
 #include "ombrano.h"
 #include "programservices.h"
 #include "engineenvironment.h"
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> answered = answerCommandLine(argc, argv))
+        return *answered;
     prepareWebEngineEnvironment();
     Application app(argc, argv);
     ProgramServices real(ProgramServices::userPlaces());
