@@ -16,8 +16,8 @@ QString versionText()
     const EngineVersions engine = engineVersions();
     return QStringLiteral("%1 %2\nQt %3\nMotor web: Qt WebEngine %4 (Chromium %5)\n"
                           "Correções de segurança: Chromium %6\n")
-        .arg(product::title(), product::version(), QString::fromLatin1(qVersion()), engine.webEngine,
-             engine.chromium, engine.securityPatch);
+        .arg(product::title(), product::version(), QString::fromLatin1(qVersion()), engine.webEngine, engine.chromium,
+             engine.securityPatch);
 }
 
 // Written here rather than by QCommandLineParser::helpText(), whose headings
