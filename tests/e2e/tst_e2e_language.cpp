@@ -51,12 +51,16 @@ private slots:
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("navigator.language") << "navigator.language" << "pt-PT";
-        QTest::newRow("first of navigator.languages") << "navigator.languages[0]" << "pt-PT";
-        QTest::newRow("Intl's locale") << "new Intl.DateTimeFormat().resolvedOptions().locale" << "pt-PT";
+        QTest::newRow("navigator.language") << "navigator.language"
+                                            << "pt-PT";
+        QTest::newRow("first of navigator.languages") << "navigator.languages[0]"
+                                                      << "pt-PT";
+        QTest::newRow("Intl's locale") << "new Intl.DateTimeFormat().resolvedOptions().locale"
+                                       << "pt-PT";
         QTest::newRow("a date in the page's own form") << "new Date(2024, 0, 31).toLocaleDateString()"
                                                        << "31/01/2024";
-        QTest::newRow("a decimal number") << "(0.5).toLocaleString()" << "0,5";
+        QTest::newRow("a decimal number") << "(0.5).toLocaleString()"
+                                          << "0,5";
         // The engine's own texts for its form checks come from its
         // Portuguese (Portugal) locale file.
         QTest::newRow("a required field's message") << "document.getElementById('nome').validationMessage"

@@ -28,8 +28,12 @@ void EnginePage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)
 
 bool EnginePage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
 {
-    if (pagedialogs::isLeaveQuestion(msg))
-        return pagedialogs::leave(m_browser, securityOrigin, msg);
+    if (pagedialogs::isLeaveQuestion(msg)) {
+        const bool leave = pagedialogs::leave(m_browser, securityOrigin, msg);
+        if (!leave)
+            m_browser->stayedOnPage();
+        return leave;
+    }
     return pagedialogs::confirm(m_browser, securityOrigin, msg);
 }
 
