@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
+#include "commandline.h"
 #include "ombrano.h"
 #include "programservices.h"
 #include "engineenvironment.h"
@@ -9,6 +10,8 @@
 int main(int argc, char **argv)
 {
     starttimeline::mark(QStringLiteral("main"));
+    if (const std::optional<int> answered = answerCommandLine(argc, argv))
+        return *answered;
     prepareWebEngineEnvironment();
     Application app(argc, argv);
     ProgramServices real(ProgramServices::userPlaces());

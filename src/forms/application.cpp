@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
+#include "language.h"
 #include "logging.h"
 
 #include <exception>
@@ -10,6 +11,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Ombrano"));
     setDesktopFileName(QStringLiteral("ombrano"));
+    speakPortuguese(*this);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -4,7 +4,8 @@
 
 #include <QApplication>
 
-// The application object. A failure that escapes a handler is logged and
+// The application object, speaking Portuguese of Portugal from the start
+// (language.h). A failure that escapes a handler is logged and
 // dropped here, so that it never ends the program.
 class Application : public QApplication
 {

@@ -4,6 +4,7 @@
 
 #include "defaultbrowser.h"
 #include "frmbrowser.h"
+#include "language.h"
 #include "ombrano.h"
 #include "product.h"
 #include "qtcookiestore.h"
@@ -105,6 +106,7 @@ int runEngineTest(const std::function<std::unique_ptr<QObject>()> &makeTest, int
     prepareWebEngineEnvironment();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    speakPortuguese(app);
     const std::unique_ptr<QObject> test = makeTest();
     return QTest::qExec(test.get(), argc, argv);
 }

@@ -54,8 +54,8 @@ bool runUntil(const std::function<bool()> &condition, int timeoutMs);
 // A loopback port on which nothing listens.
 quint16 closedPort();
 
-// Sets up the engine's environment, then makes the application and only
-// then the test object, whose servers need the application's event loop.
+// Sets up the engine's environment, then makes the application, speaking
+// Portuguese as the program's does, and only then the test object, whose servers need the application's event loop.
 int runEngineTest(const std::function<std::unique_ptr<QObject>()> &makeTest, int argc, char **argv);
 
 #define OMBRANO_E2E_MAIN(TestObject)                                                                                   \

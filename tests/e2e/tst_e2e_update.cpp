@@ -107,7 +107,7 @@ private slots:
                                    << "/ausente" << QByteArray()
                                    << "An error ocurred. The server answered 404 Not Found";
         QTest::newRow("nobody listening") << QString("http://127.0.0.1:%1").arg(closedPort()) << "" << QByteArray()
-                                          << "An error ocurred. Connection refused";
+                                          << "An error ocurred. Ligação recusada";
     }
     void aFailedCheckSaysWhyInTheWindow()
     {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QString>
 #include <QtGlobal>
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include <unistd.h>
 
@@ -39,5 +40,16 @@ void prepareWebEngineEnvironment()
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen"
         || (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")))
         add("--disable-gpu");
+    // The engine's own texts (file fields, date fields, form checks), its
+    // navigator.language and its number and date formats follow this, not
+    // LANG. A language the user gave in the flags stays.
+    if (!flags.contains("--lang="))
+        add("--lang=pt-PT");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
+EngineVersions engineVersions()
+{
+    return {QString::fromLatin1(qWebEngineVersion()), QString::fromLatin1(qWebEngineChromiumVersion()),
+            QString::fromLatin1(qWebEngineChromiumSecurityPatchVersion())};
 }

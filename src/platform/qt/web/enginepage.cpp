@@ -3,6 +3,7 @@
 #include "enginepage.h"
 
 #include "logging.h"
+#include "pagedialogs.h"
 #include "qtwebbrowser.h"
 
 EnginePage::EnginePage(QWebEngineProfile *profile, QtWebBrowser *browser) :
@@ -18,4 +19,26 @@ void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const Q
                                           const QString &source)
 {
     qCDebug(lcEngine) << source << line << message;
+}
+
+void EnginePage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)
+{
+    pagedialogs::alert(m_browser, securityOrigin, msg);
+}
+
+bool EnginePage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
+{
+    if (pagedialogs::isLeaveQuestion(msg)) {
+        const bool leave = pagedialogs::leave(m_browser, securityOrigin, msg);
+        if (!leave)
+            m_browser->stayedOnPage();
+        return leave;
+    }
+    return pagedialogs::confirm(m_browser, securityOrigin, msg);
+}
+
+bool EnginePage::javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
+                                  QString *result)
+{
+    return pagedialogs::prompt(m_browser, securityOrigin, msg, defaultValue, result);
 }

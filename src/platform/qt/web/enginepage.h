@@ -6,8 +6,10 @@
 
 class QtWebBrowser;
 
-// The page of a control: hands new-window requests to the control and keeps
-// the engine's console chatter out of the program's output.
+// The page of a control: hands new-window requests to the control, asks the
+// page's script questions in Portuguese over the control's window
+// (pagedialogs.h) and keeps the engine's console chatter out of the
+// program's output.
 class EnginePage : public QWebEnginePage
 {
     Q_OBJECT
@@ -18,6 +20,12 @@ protected:
     QWebEnginePage *createWindow(WebWindowType type) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                                   const QString &source) override;
+    void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
+    // Also asked by the engine, with its own text, before leaving a page
+    // that wants the question (beforeunload).
+    bool javaScriptConfirm(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
+                          QString *result) override;
 
 private:
     QtWebBrowser *m_browser;

@@ -59,6 +59,10 @@ public:
     // The page shows the text of an about: address of its own.
     bool showsAboutText() const { return !m_aboutAddress.isEmpty(); }
 
+    // The user chose to stay on a page that asked before being left: the
+    // navigation asked for never starts, and the control is not busy.
+    void stayedOnPage() { m_requested = false; }
+
     // The page a new window request gets: a handler's control, or a plain
     // window of the engine's own.
     QWebEnginePage *pageForNewWindow();

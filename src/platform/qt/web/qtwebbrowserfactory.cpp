@@ -26,6 +26,7 @@ QtWebBrowserFactory::QtWebBrowserFactory(OpenBrowsers &open, FileDialogs &dialog
         m_profile->setCachePath(profileFolder + QStringLiteral("/Cache"));
         m_profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
     }
+    m_profile->setHttpAcceptLanguage(QStringLiteral("pt-PT,pt"));
     m_profile->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     m_profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     QObject::connect(m_profile.get(), &QWebEngineProfile::downloadRequested, m_downloads.get(),

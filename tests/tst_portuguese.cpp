@@ -1,0 +1,294 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktopservices.h"
+#include "language.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Words of Qt's own dialogs in English, matched as whole words with their
+// case (Portuguese has "no" and "a"), and Brazilian words a Portuguese user
+// would not write, in any case.
+const QStringList english
+    = {"Cancel",   "Open",    "Save",     "Yes",         "No",        "Close",  "Apply",   "Discard",   "Help",
+       "Reset",    "Restore", "Defaults", "Abort",       "Retry",     "Ignore", "All",     "Show",      "Hide",
+       "Details",  "Look",    "File",     "Files",       "Name",      "Size",   "Type",    "Kind",      "Date",
+       "Modified", "Back",    "Forward",  "Parent",      "Directory", "Folder", "New",     "Create",    "List",
+       "View",     "Detail",  "Undo",     "Redo",        "Cut",       "Copy",   "Paste",   "Delete",    "Select",
+       "Rename",   "Print",   "Printer",  "Properties",  "Options",   "Page",   "Pages",   "Portrait",  "Landscape",
+       "Margins",  "Paper",   "Copies",   "Collate",     "Reverse",   "Color",  "Colors",  "Grayscale", "Enter",
+       "Basic",    "Pick",    "Screen",   "Location",    "Preview",   "Output", "Current", "Selection", "Even",
+       "Odd",      "Width",   "Height",   "Orientation", "Layout",    "Insert", "Letter",  "Executive", "Custom",
+       "colors",   "files",   "hidden",   "value",       "to",        "of",     "from",    "the"};
+const QStringList brazilian
+    = {"arquivo",      "arquivos", "salvar",       "excluir",    "recortar",  "tela",   "usuário",
+       "senha",        "exibição", "visualização", "diretório",  "pressione", "digite", "configurações",
+       "customizadas", "deletar",  "baixar",       "aplicativo", "registro"};
+
+// The text without its mnemonic marks and a menu entry's shortcut.
+QString plain(QString text)
+{
+    return text.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+}
+
+QStringList foreignWords(const QStringList &texts)
+{
+    static const QRegularExpression wordBreak(QStringLiteral("[^\\p{L}]+"));
+    QStringList found;
+    for (const QString &text : texts) {
+        for (const QString &word : plain(text).split(wordBreak, Qt::SkipEmptyParts)) {
+            if (english.contains(word) || brazilian.contains(word.toLower()))
+                found.append(QStringLiteral("%1 (in \"%2\")").arg(word, text));
+        }
+    }
+    return found;
+}
+
+// Every text a user can meet in the window: its title, buttons and their
+// tips, labels, frames, actions, list entries, tabs and column headings.
+QStringList textsOf(QWidget *root)
+{
+    QStringList texts {root->windowTitle()};
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>())
+        texts << button->text() << button->toolTip();
+    for (QLabel *label : root->findChildren<QLabel *>())
+        texts << label->text();
+    for (QGroupBox *box : root->findChildren<QGroupBox *>())
+        texts << box->title();
+    for (QAction *action : root->findChildren<QAction *>())
+        texts << action->text() << action->toolTip();
+    for (QComboBox *combo : root->findChildren<QComboBox *>()) {
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+    }
+    for (QTabBar *tabs : root->findChildren<QTabBar *>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+    }
+    for (QAbstractItemView *view : root->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = view->model();
+        if (!model)
+            continue;
+        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column)
+            texts << model->headerData(column, Qt::Horizontal).toString();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+            texts << model->index(row, 0, view->rootIndex()).data().toString();
+    }
+    for (QLineEdit *edit : root->findChildren<QLineEdit *>())
+        texts << edit->placeholderText();
+    texts.removeAll(QString());
+    return texts;
+}
+
+QStringList plainTexts(const QStringList &texts)
+{
+    QStringList result;
+    for (const QString &text : texts)
+        result << plain(text);
+    return result;
+}
+
+} // namespace
+
+class TestPortuguese : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(speakPortuguese(*qApp), "Qt's translation qt_pt_PT.qm is not installed");
+        QVERIFY(m_folder.isValid());
+    }
+
+    // Qt's own dialogs, standard buttons and text-box menus as the program
+    // shows them: Portuguese of Portugal, from Qt's catalogue and the
+    // program's own over it.
+    void qtDialogsSpeakPortuguese_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("message box, every standard button") << "message box"
+                                                            << QStringList {"OK",
+                                                                            "Sim",
+                                                                            "Não",
+                                                                            "Sim a tudo",
+                                                                            "Não a tudo",
+                                                                            "Abrir",
+                                                                            "Guardar",
+                                                                            "Guardar tudo",
+                                                                            "Fechar",
+                                                                            "Cancelar",
+                                                                            "Aplicar",
+                                                                            "Descartar",
+                                                                            "Ajuda",
+                                                                            "Repor",
+                                                                            "Repor predefinições",
+                                                                            "Abortar",
+                                                                            "Tentar novamente",
+                                                                            "Ignorar",
+                                                                            "Mostrar detalhes..."};
+        QTest::newRow("file dialog, open") << "open file"
+                                           << QStringList {"Abrir",
+                                                           "Cancelar",
+                                                           "Procurar em:",
+                                                           "Nome do ficheiro:",
+                                                           "Ficheiros do tipo:",
+                                                           "Nome",
+                                                           "Tamanho",
+                                                           "Tipo",
+                                                           "Data de modificação",
+                                                           "Mudar o nome",
+                                                           "Eliminar",
+                                                           "Mostrar ficheiros ocultos",
+                                                           "Nova pasta",
+                                                           "Recuar",
+                                                           "Avançar",
+                                                           "Pasta acima",
+                                                           "Criar nova pasta",
+                                                           "Vista de lista",
+                                                           "Vista de detalhes",
+                                                           "Todos os ficheiros (*)"};
+        QTest::newRow("file dialog, save") << "save file" << QStringList {"Guardar", "Cancelar", "Nome do ficheiro:"};
+        QTest::newRow("line edit menu") << "line edit menu"
+                                        << QStringList {"Anular", "Refazer",  "Cortar",         "Copiar",
+                                                        "Colar",  "Eliminar", "Selecionar tudo"};
+        QTest::newRow("text edit menu") << "text edit menu"
+                                        << QStringList {"Anular", "Refazer",  "Cortar",         "Copiar",
+                                                        "Colar",  "Eliminar", "Selecionar tudo"};
+        QTest::newRow("input dialog") << "input" << QStringList {"Introduza um valor:", "OK", "Cancelar"};
+        QTest::newRow("colour dialog") << "colour" << QStringList {"Escolher cor",
+                                                                   "Cores básicas",
+                                                                   "Cores personalizadas",
+                                                                   "Adicionar às cores personalizadas",
+                                                                   "Escolher cor do ecrã",
+                                                                   "OK",
+                                                                   "Cancelar"};
+        QTest::newRow("print dialog") << "print"
+                                      << QStringList {"Imprimir", "Cancelar", "Impressora", "Cópias:", "Opções >>"};
+        QTest::newRow("page setup dialog")
+            << "page setup" << QStringList {"Configurar página", "Papel",   "Orientação", "Vertical",
+                                            "Horizontal",        "Margens", "OK",         "Cancelar"};
+    }
+    void qtDialogsSpeakPortuguese()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, expected);
+        QPrinter printer;
+        std::unique_ptr<QWidget> window = make(dialog, printer);
+        QVERIFY(window);
+        const QStringList texts = textsOf(window.get());
+        const QStringList foreign = foreignWords(texts);
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QStringLiteral("; "))));
+        const QStringList shown = plainTexts(texts);
+        for (const QString &text : expected)
+            QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" not among: ") + shown.join('|')));
+    }
+
+    // The program's own message boxes (the MessageBox service) carry Qt's
+    // standard buttons.
+    void programMessageBoxSpeaksPortuguese()
+    {
+        QStringList texts;
+        QTimer::singleShot(0, this, [&texts] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            texts = textsOf(box);
+            box->close();
+        });
+        QtMessageBox().show(QStringLiteral("Ombrano"), QStringLiteral("Continuar?"), QMessageBox::Question,
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(foreignWords(texts), QStringList());
+        const QStringList shown = plainTexts(texts);
+        for (const char *text : {"Sim", "Não", "Cancelar"})
+            QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join('|')));
+    }
+
+private:
+    std::unique_ptr<QWidget> make(const QString &dialog, QPrinter &printer)
+    {
+        if (dialog == "message box") {
+            auto box = std::make_unique<QMessageBox>();
+            box->setStandardButtons(QMessageBox::Ok | QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Open
+                                    | QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::NoToAll
+                                    | QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Close
+                                    | QMessageBox::Cancel | QMessageBox::Discard | QMessageBox::Help
+                                    | QMessageBox::Apply | QMessageBox::Reset | QMessageBox::RestoreDefaults);
+            box->setDetailedText(QStringLiteral("pormenores"));
+            box->show();
+            return box;
+        }
+        if (dialog == "open file" || dialog == "save file") {
+            auto files = std::make_unique<QFileDialog>(nullptr, QString(), m_folder.path());
+            files->setOption(QFileDialog::DontUseNativeDialog);
+            files->setAcceptMode(dialog == "open file" ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+            files->show();
+            return files;
+        }
+        if (dialog == "line edit menu" || dialog == "text edit menu") {
+            // The menu and its actions belong to the edit: the holder keeps
+            // their texts.
+            auto holder = std::make_unique<QWidget>();
+            const auto keep = [&holder](QMenu *menu) {
+                for (QAction *action : menu->actions())
+                    new QAction(action->text(), holder.get());
+            };
+            if (dialog == "line edit menu") {
+                QLineEdit edit(QStringLiteral("texto"));
+                edit.selectAll();
+                keep(edit.createStandardContextMenu());
+            } else {
+                QTextEdit edit(QStringLiteral("texto"));
+                edit.selectAll();
+                keep(edit.createStandardContextMenu());
+            }
+            return holder;
+        }
+        if (dialog == "input") {
+            auto input = std::make_unique<QInputDialog>();
+            input->show();
+            return input;
+        }
+        if (dialog == "colour") {
+            auto colour = std::make_unique<QColorDialog>();
+            colour->setOption(QColorDialog::DontUseNativeDialog);
+            colour->show();
+            return colour;
+        }
+        if (dialog == "print") {
+            auto print = std::make_unique<QPrintDialog>(&printer);
+            print->show();
+            return print;
+        }
+        if (dialog == "page setup") {
+            auto setup = std::make_unique<QPageSetupDialog>(&printer);
+            setup->show();
+            return setup;
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+QTEST_MAIN(TestPortuguese)
+#include "tst_portuguese.moc"
