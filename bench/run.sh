@@ -39,8 +39,8 @@ if [ "${2:-}" != "--pass" ]; then
   env QT_QPA_PLATFORM=offscreen "$0" "$BUILD" --pass "offscreen"
   echo
   echo "Ratios ombrano / bare, side by side (medians; start: to the start page loaded; PSS: idle on it, 1 window):"
-  printf '  %-52s %-8s %s\n' "" "start" "PSS"
-  awk -F'\t' '{ printf "  %-52s %-8s %s\n", $1, $2, $3 }' "$RESULTS/ratios"
+  printf '  %-52s %-8s %-8s %s\n' "" "start" "PSS" "anonymous"
+  awk -F'\t' '{ printf "  %-52s %-8s %-8s %s\n", $1, $2, $3, $4 }' "$RESULTS/ratios"
   rm -rf "$RESULTS"
   # The tools' own measurements, once, offscreen: each beside its reference
   # measured in the same run.
@@ -80,12 +80,15 @@ tree_runtimes() {
 
 tree_nanos() { tree_runtimes "$1" | awk '{ n += $2 } END { printf "%.0f\n", n }'; }
 
-# Proportional set size of the tree, in MB.
+# Proportional set size of the tree and its anonymous part, in MB. The
+# file-backed part (the libraries) is shared with every other process that
+# maps the same files, so it falls when another engine program runs: the
+# anonymous part is the figure that compares like with like.
 tree_pss() {
   local pid
   for pid in $(descendants "$1"); do
-    awk '/^Pss:/ { print $2 }' /proc/"$pid"/smaps_rollup 2>/dev/null || true
-  done | awk '{ kb += $1 } END { printf "%.0f\n", kb / 1024 }'
+    awk '/^Pss:/ { p = $2 } /^Pss_Anon:/ { a = $2 } END { print p, a }' /proc/"$pid"/smaps_rollup 2>/dev/null || true
+  done | awk '{ kb += $1; anon += $2 } END { printf "%.0f %.0f\n", kb / 1024, anon / 1024 }'
 }
 
 # Each process of the tree: its name, PSS, and the anonymous and file-backed
@@ -160,7 +163,7 @@ measure_once() {
   fi
   if { [ "$how" != quiet ] && ! grep -q ready "$out"; } || { [ "$how" != loading ] && ! wait_quiet "$pid"; }; then
     stop_tree "$pid"; rm -f "$out"
-    echo "nan nan nan"; return
+    echo "nan nan nan nan"; return
   fi
   sleep "$SETTLE_SECONDS"
   before=$(tree_runtimes "$pid"); s0=$(switches "$pid"); t0=$(nanos)
@@ -168,7 +171,7 @@ measure_once() {
   after=$(tree_runtimes "$pid"); s1=$(switches "$pid"); t1=$(nanos)
   pss=$(tree_pss "$pid")
   if [ -n "${DETAIL:-}" ]; then
-    echo "    the tree of $2:" >&2
+    echo "    the tree of $1:" >&2
     tree_pss_detail "$pid" >&2
   fi
   stop_tree "$pid"; rm -f "$out"
@@ -184,7 +187,7 @@ measure_once() {
 measure() {
   local results
   results=$(for _ in $(seq "$ROUNDS"); do measure_once "$@"; done)
-  for column in 1 2 3; do
+  for column in 1 2 3 4; do
     awk -v c="$column" '{ print $c }' <<<"$results" | median
   done | paste -sd' '
 }
@@ -201,15 +204,16 @@ run_ombrano() {
 
 report() {
   local label=$1 o=$2 b=$3
-  read -r oc ow op <<<"$o"
-  read -r bc bw bp <<<"$b"
-  awk -v l="$label" -v oc="$oc" -v ow="$ow" -v op="$op" -v bc="$bc" -v bw="$bw" -v bp="$bp" '
+  read -r oc ow op oa <<<"$o"
+  read -r bc bw bp ba <<<"$b"
+  awk -v l="$label" -v oc="$oc" -v ow="$ow" -v op="$op" -v oa="$oa" -v bc="$bc" -v bw="$bw" -v bp="$bp" -v ba="$ba" '
     function times(a, b) { return (b > 0) ? sprintf("x%.2f", a / b) : "n/a" }
     BEGIN {
       printf "  %s\n", l
       printf "    CPU of the tree   %7.3f %% of a core   bare %7.3f %%   %s\n", oc, bc, times(oc, bc)
       printf "    GUI wake-ups      %7.1f /s            bare %7.1f /s   %+.1f /s\n", ow, bw, ow - bw
       printf "    PSS of the tree   %7d MB            bare %7d MB   %s\n", op, bp, times(op, bp)
+      printf "      anonymous       %7d MB            bare %7d MB   %s\n", oa, ba, times(oa, ba)
     }'
 }
 
@@ -261,8 +265,17 @@ time_program_once() {
   env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
     XDG_CACHE_HOME="$home/.cache" OMBRANO_TIMELINE=1 "$BIN/ombrano" >"$fifo" 2>/dev/null &
   pid=$!
-  loaded=$(awk -v out="$timeline" -v s="$start" '$1 == "timeline" { print $2 - s, substr($0, index($0, $3)) > out }
-                $3 == "page" && $4 == "loaded" { print $2; exit }' <"$fifo")
+  # Read line by line as the program writes: it goes on running afterwards.
+  loaded=""
+  : >"$timeline"
+  while IFS=' ' read -r word ms what; do
+    [ "$word" = timeline ] || continue
+    echo "$((ms - start)) $what" >>"$timeline"
+    if [ "$what" = "page loaded" ]; then
+      loaded=$ms
+      break
+    fi
+  done <"$fifo"
   stop_tree "$pid"
   if [ -z "$loaded" ]; then
     echo "ombrano did not report its start page loaded" >&2
@@ -338,8 +351,10 @@ bare1=$(measure ready "$BIN/bench_idle_bare" 1 "$PAGE" 600 "$FRAME" "${MAXIMISED
 ombrano1=$(measure quiet run_ombrano)
 report "1 window on the welcome page: build/bin/ombrano, fresh HOME" "$ombrano1" "$bare1"
 if [ -n "${RESULTS:-}" ]; then
-  pss_ratio=$(awk -v a="${ombrano1##* }" -v b="${bare1##* }" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }')
-  printf '%s\t%s\t%s\n' "$3" "$start_ratio" "$pss_ratio" >>"$RESULTS/ratios"
+  pss_ratios=$(awk -v a="$ombrano1" -v b="$bare1" 'BEGIN {
+    split(a, o, " "); split(b, r, " ")
+    printf "%.2f\t%.2f", (r[3] > 0) ? o[3] / r[3] : 0, (r[4] > 0) ? o[4] / r[4] : 0 }')
+  printf '%s\t%s\t%s\n' "$3" "$start_ratio" "$pss_ratios" >>"$RESULTS/ratios"
 fi
 report "10 windows on the welcome page: in-process harness" \
   "$(measure ready "$BIN/bench_idle_ombrano" 10 "$PAGE" 600 "$FRAME")" \
