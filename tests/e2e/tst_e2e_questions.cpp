@@ -32,6 +32,26 @@ QHttpServerResponse refusal(const QByteArray &challenge)
     return response;
 }
 
+// A server of pages over TLS on 127.0.0.1, with a certificate it signed
+// itself.
+struct SecureServer {
+    QHttpServer http;
+    quint16 port = 0;
+    bool start(const QString &certificateName)
+    {
+        QFile certificate(QFINDTESTDATA("data/" + certificateName + ".pem"));
+        QFile key(QFINDTESTDATA("data/" + certificateName + ".key"));
+        if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
+            return false;
+        // The server must know its certificate before it listens.
+        http.sslSetup(QSslCertificate(&certificate), QSslKey(&key, QSsl::Rsa));
+        http.route("/segura.html", [] { return QHttpServerResponse("text/html", page("Segura")); });
+        port = http.listen(QHostAddress::LocalHost, 0);
+        return port != 0;
+    }
+    QString url(const QString &path) const { return QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path); }
+};
+
 const QByteArray user = "ana";
 const QByteArray password = "segredo";
 
@@ -63,15 +83,8 @@ private slots:
         });
         QVERIFY(m_server.port != 0);
 
-        QFile certificate(QFINDTESTDATA("data/selfsigned-127.0.0.1.pem"));
-        QFile key(QFINDTESTDATA("data/selfsigned-127.0.0.1.key"));
-        QVERIFY(certificate.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
-        // The server must know its certificate before it listens.
-        m_secure.sslSetup(QSslCertificate(&certificate), QSslKey(&key, QSsl::Rsa));
-        m_secure.route("/segura.html", [] { return QHttpServerResponse("text/html", page("Segura")); });
-        m_secure.route("/outra.html", [] { return QHttpServerResponse("text/html", page("Outra segura")); });
-        m_securePort = m_secure.listen(QHostAddress::LocalHost, 0);
-        QVERIFY(m_securePort != 0);
+        QVERIFY(m_secure.start("selfsigned-127.0.0.1"));
+        QVERIFY(m_another.start("another-127.0.0.1"));
     }
 
     void init() { m_services = std::make_unique<EngineServices>(); }
@@ -148,12 +161,12 @@ private slots:
         QFETCH(QString, title);
         frmBrowser *browser = start();
         m_services->messages.answer = QMessageBox::StandardButton(answer);
-        browser->brwWebBrowser->Navigate(secureUrl("/segura.html"));
+        browser->brwWebBrowser->Navigate(m_secure.url("/segura.html"));
         QTRY_VERIFY_WITH_TIMEOUT(browser->brwWebBrowser->LocationName() == title && !browser->brwWebBrowser->Busy(),
                                  patience);
         QCOMPARE(m_services->messages.shown.size(), 1);
         const auto &shown = m_services->messages.shown.first();
-        const QString site = QString("127.0.0.1:%1").arg(m_securePort);
+        const QString site = QString("127.0.0.1:%1").arg(m_secure.port);
         QCOMPARE(shown.text,
                  QString("O certificado de segurança do site %1 tem um problema: o certificado não foi "
                          "emitido por uma entidade de confiança.\n\nSe continuar, outros podem ver ou "
@@ -168,9 +181,10 @@ private slots:
             return;
         }
         QVERIFY(m_services->errors.lines.isEmpty());
-        // The answer stands for the site, in every window, for the session.
+        // The answer stands for the site, in every window, for the session,
+        // whatever certificate it shows.
         std::unique_ptr<WebBrowser> other(m_services->browsers->create(nullptr));
-        QVERIFY(loadPage(other.get(), secureUrl("/outra.html"), "Outra segura"));
+        QVERIFY(loadPage(other.get(), m_another.url("/segura.html"), "Segura"));
         QCOMPARE(m_services->messages.shown.size(), 1);
     }
 
@@ -237,14 +251,9 @@ private:
                                  patience);
     }
 
-    QString secureUrl(const QString &path) const
-    {
-        return QStringLiteral("https://127.0.0.1:%1%2").arg(m_securePort).arg(path);
-    }
-
     TestServer m_server;
-    QHttpServer m_secure;
-    quint16 m_securePort = 0;
+    SecureServer m_secure;
+    SecureServer m_another;
     std::unique_ptr<EngineServices> m_services;
 };
 
