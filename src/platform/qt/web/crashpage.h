@@ -19,14 +19,12 @@ class CrashPage : public QObject
 public:
     explicit CrashPage(QtWebBrowser &browser);
 
-    // The text of the page that stands for a dead one at that address.
-    static QString html(const QString &address, const QString &reason);
-
 private:
     void onTerminated(QWebEnginePage::RenderProcessTerminationStatus status);
 
     QtWebBrowser &m_browser;
     QString m_deadAddress;
+    QString m_pendingReport;
     bool m_showing = false; // the page stands for a dead one
     bool m_ownLoadPending = false; // its own load has yet to start
 };

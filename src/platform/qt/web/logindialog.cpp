@@ -28,6 +28,7 @@ LoginDialog::LoginDialog(const Request &request, QWidget *parent) : QDialog(pare
     setObjectName(QStringLiteral("LoginDialog"));
     setWindowTitle(QStringLiteral("Autenticação necessária"));
     setModal(true);
+    setMinimumWidth(420);
 
     lblMessage = plainLabel(
         request.proxy ? QStringLiteral("O proxy %1 pede um nome de utilizador e uma palavra-passe.").arg(request.who)

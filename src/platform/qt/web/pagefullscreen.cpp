@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineSettings>
@@ -66,6 +67,10 @@ void PageFullScreen::enter()
     QWebEngineView *view = m_browser.view();
     m_window = new FullScreenWindow(m_browser);
     m_window->layout()->addWidget(view);
+    // The screen of the control's window, filled even where no window
+    // manager carries out the full-screen state.
+    if (QScreen *screen = m_browser.screen())
+        m_window->setGeometry(screen->geometry());
     m_window->showFullScreen();
     view->setFocus(Qt::OtherFocusReason);
     m_window->activateWindow();
