@@ -204,6 +204,15 @@ private slots:
         QCOMPARE(c->navigations().size(), 2);
     }
 
+    void problemOfTheControlGoesToTheErrorList()
+    {
+        frmBrowser *w = open();
+        FakeWebBrowser *c = control(w);
+        emit c->problemReported("Ligação a 127.0.0.1:8443 recusada: o certificado foi revogado.");
+        QCOMPARE(m_services->errors.lines,
+                 QStringList({"Ligação a 127.0.0.1:8443 recusada: o certificado foi revogado."}));
+    }
+
     void newWindowRequestLeavesThePageAlone()
     {
         frmBrowser *w = open();

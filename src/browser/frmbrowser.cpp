@@ -5,6 +5,7 @@
 #include "addresslist.h"
 #include "beat.h"
 #include "connection.h"
+#include "errorreporter.h"
 #include "failure.h"
 #include "form6.h"
 #include "homepage.h"
@@ -226,6 +227,8 @@ void frmBrowser::connectBrowser()
             onNavigateError();
     });
     connect(brwWebBrowser, &WebBrowser::NewWindow2, this, [this](QObject **window) { onNewWindow(window); });
+    connect(brwWebBrowser, &WebBrowser::problemReported, this,
+            [this](const QString &description) { m_services.errors.report(description); });
     connect(brwWebBrowser, &WebBrowser::StatusTextChange, this, &frmBrowser::onStatusText);
     connect(brwWebBrowser, &WebBrowser::ProgressChange, this, &frmBrowser::onProgressChange);
     connect(timTimer, &QTimer::timeout, this, &frmBrowser::onLoadingCaption);

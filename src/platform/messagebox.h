@@ -11,9 +11,11 @@ class MessageBox
 public:
     virtual ~MessageBox() = default;
 
-    // Shows a modal message and returns the button the user chose.
+    // Shows a modal message and returns the button the user chose; Enter
+    // chooses defaultButton, or the box's usual one when none is given.
     virtual QMessageBox::StandardButton show(const QString &title, const QString &text,
                                              QMessageBox::Icon icon = QMessageBox::NoIcon,
-                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok)
+                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
         = 0;
 };

@@ -111,6 +111,10 @@ signals:
     void TitleChange(const QString &text);
     void StatusTextChange(const QString &text);
     void ProgressChange(int progress, int maximum);
+    // The control met a problem the user should find in the error list (a
+    // certificate refused, the page's renderer gone), described in full.
+    // A load it ends still raises NavigateError as well.
+    void problemReported(const QString &description);
 
 private:
     QPointer<QWidget> m_host;

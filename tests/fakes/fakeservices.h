@@ -34,13 +34,14 @@ public:
     struct Shown {
         QString title, text;
         QMessageBox::Icon icon;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
     QList<Shown> shown;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     QMessageBox::StandardButton show(const QString &title, const QString &text, QMessageBox::Icon icon,
-                                     QMessageBox::StandardButtons) override
+                                     QMessageBox::StandardButtons, QMessageBox::StandardButton defaultButton) override
     {
-        shown.append({title, text, icon});
+        shown.append({title, text, icon, defaultButton});
         return answer;
     }
 };

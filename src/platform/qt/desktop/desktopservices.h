@@ -12,7 +12,8 @@ class QtMessageBox : public MessageBox
 {
 public:
     QMessageBox::StandardButton show(const QString &title, const QString &text, QMessageBox::Icon icon,
-                                     QMessageBox::StandardButtons buttons) override;
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton) override;
 };
 
 class DesktopShell : public Shell

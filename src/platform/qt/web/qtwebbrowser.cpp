@@ -6,6 +6,7 @@
 #include "enginepage.h"
 #include "failure.h"
 #include "heldview.h"
+#include "pagequestions.h"
 #include "pagetaborder.h"
 #include "qtwebbrowserfactory.h"
 #include "qtwebdocument.h"
@@ -72,6 +73,7 @@ void QtWebBrowser::connectPage()
         if (m_openedByScript)
             hostWindow()->close();
     });
+    m_questions = new PageQuestions(*this, m_factory);
 }
 
 void QtWebBrowser::onLoadStarted()
@@ -101,7 +103,7 @@ void QtWebBrowser::onLoadingEnded(bool failed, int statusCode, const QString &ad
     m_loadEnded = true;
     m_held->settle(QUrl(address));
     emit StatusTextChange(failed ? QStringLiteral("Erro ao abrir a página") : QStringLiteral("Concluído"));
-    if (failed) {
+    if (failed && !m_questions->showsServerAnswer(statusCode)) {
         bool cancel = false;
         emit NavigateError(this, address, QString(), statusCode, &cancel);
     }

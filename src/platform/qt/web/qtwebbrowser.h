@@ -10,6 +10,7 @@
 #include <memory>
 
 class HeldView;
+class PageQuestions;
 class QWebEnginePage;
 class QWebEngineView;
 class QtWebBrowserFactory;
@@ -81,6 +82,7 @@ private:
     QtWebBrowserFactory &m_factory;
     QWebEngineView *m_view = nullptr;
     HeldView *m_held = nullptr;
+    PageQuestions *m_questions = nullptr;
     std::unique_ptr<QtWebDocument> m_document;
     std::unique_ptr<WebPageCommands> m_commands;
     QString m_aboutAddress;

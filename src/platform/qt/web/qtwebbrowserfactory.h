@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sessionanswers.h"
 #include "webbrowser.h"
 
 #include <QString>
@@ -42,6 +43,8 @@ public:
     PagePrinter &printer() { return *m_printer; }
     const Pages &pages() const { return m_pages; }
     DownloadsWindow *downloads() const { return m_downloads.get(); }
+    // The user's answers to the engine's questions, for every window.
+    SessionAnswers &answers() { return m_answers; }
 
 private:
     OpenBrowsers &m_open;
@@ -51,4 +54,5 @@ private:
     std::unique_ptr<PagePrinter> m_printer;
     std::unique_ptr<QWebEngineProfile> m_profile;
     std::unique_ptr<DownloadsWindow> m_downloads;
+    SessionAnswers m_answers;
 };
