@@ -215,8 +215,10 @@ private slots:
             texts = textsOf(box);
             box->close();
         });
-        QtMessageBox().show(QStringLiteral("Ombrano"), QStringLiteral("Continuar?"), QMessageBox::Question,
-                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QtMessageBox real;
+        static_cast<MessageBox &>(real).show(QStringLiteral("Ombrano"), QStringLiteral("Continuar?"),
+                                             QMessageBox::Question,
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(foreignWords(texts), QStringList());
         const QStringList shown = plainTexts(texts);
         for (const char *text : {"Sim", "Não", "Cancelar"})
