@@ -225,6 +225,12 @@ void frmBrowser::connectBrowser()
             onNavigateError();
     });
     connect(brwWebBrowser, &WebBrowser::NewWindow2, this, [this](QObject **window) { onNewWindow(window); });
+    // What the user asks for in the page's context menu.
+    connect(brwWebBrowser, &WebBrowser::NewWindowRequested, this, &frmBrowser::openInNewWindow);
+    connect(brwWebBrowser, &WebBrowser::SourceRequested, this,
+            [this] { m_services.windows.runCommand(QStringLiteral("source")); });
+    connect(brwWebBrowser, &WebBrowser::SearchRequested, this,
+            [this](const QString &text) { tryStep([&] { brwWebBrowser->Navigate(quickSearchAddress(text)); }); });
     connect(brwWebBrowser, &WebBrowser::StatusTextChange, this, &frmBrowser::onStatusText);
     connect(brwWebBrowser, &WebBrowser::ProgressChange, this, &frmBrowser::onProgressChange);
     connect(timTimer, &QTimer::timeout, this, &frmBrowser::onLoadingCaption);
@@ -358,6 +364,19 @@ void frmBrowser::onNewWindow(QObject **window)
         address = (*window)->property("LocationURL").toString();
     });
     tryStep([&] { brwWebBrowser->Navigate2(address); });
+}
+
+// A further browser window, as "Nova" makes, going to the address as if it
+// had been typed into its address box.
+void frmBrowser::openInNewWindow(const QString &address)
+{
+    tryStep([&] {
+        auto *window = qobject_cast<frmBrowser *>(m_services.windows.createInstance(QStringLiteral("frmBrowser")));
+        if (!window)
+            throw Failure(QStringLiteral("Não foi possível abrir uma nova janela"));
+        window->cboAddress->setEditText(address);
+        window->los();
+    });
 }
 
 void frmBrowser::onLoadingCaption()

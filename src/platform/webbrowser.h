@@ -111,6 +111,14 @@ signals:
     void TitleChange(const QString &text);
     void StatusTextChange(const QString &text);
     void ProgressChange(int progress, int maximum);
+    // The user asked, from the page's context menu, for the address to open
+    // in a browser window of the program's own.
+    void NewWindowRequested(const QString &address);
+    // The user asked, from the page's context menu, for the page's source.
+    void SourceRequested();
+    // The user asked, from the page's context menu, for a quick search of
+    // the text.
+    void SearchRequested(const QString &text);
 
 private:
     QPointer<QWidget> m_host;
