@@ -5,6 +5,7 @@
 #include "addresslist.h"
 #include "beat.h"
 #include "connection.h"
+#include "defaultbrowser.h"
 #include "failure.h"
 #include "form6.h"
 #include "homepage.h"
@@ -226,7 +227,8 @@ void frmBrowser::connectBrowser()
     });
     connect(brwWebBrowser, &WebBrowser::NewWindow2, this, [this](QObject **window) { onNewWindow(window); });
     // What the user asks for in the page's context menu.
-    connect(brwWebBrowser, &WebBrowser::NewWindowRequested, this, &frmBrowser::openInNewWindow);
+    connect(brwWebBrowser, &WebBrowser::NewWindowRequested, this,
+            [this](const QString &address) { tryStep([&] { openInNewBrowserWindow(m_services.windows, address); }); });
     connect(brwWebBrowser, &WebBrowser::SourceRequested, this,
             [this] { m_services.windows.runCommand(QStringLiteral("source")); });
     connect(brwWebBrowser, &WebBrowser::SearchRequested, this,
@@ -364,19 +366,6 @@ void frmBrowser::onNewWindow(QObject **window)
         address = (*window)->property("LocationURL").toString();
     });
     tryStep([&] { brwWebBrowser->Navigate2(address); });
-}
-
-// A further browser window, as "Nova" makes, going to the address as if it
-// had been typed into its address box.
-void frmBrowser::openInNewWindow(const QString &address)
-{
-    tryStep([&] {
-        auto *window = qobject_cast<frmBrowser *>(m_services.windows.createInstance(QStringLiteral("frmBrowser")));
-        if (!window)
-            throw Failure(QStringLiteral("Não foi possível abrir uma nova janela"));
-        window->cboAddress->setEditText(address);
-        window->los();
-    });
 }
 
 void frmBrowser::onLoadingCaption()

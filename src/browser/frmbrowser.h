@@ -89,7 +89,6 @@ private:
     void onDownloadComplete();
     void onNavigateError();
     void onNewWindow(QObject **window);
-    void openInNewWindow(const QString &address);
     void onLoadingCaption();
     void onConnectionPoll();
     void followCheckWindow(Form6 *check);
