@@ -473,6 +473,21 @@ private slots:
         QCOMPARE(m_services->cookies.cleared, 2);
     }
 
+    // The files the running engine holds stay with it, and are no failure:
+    // its cookies are cleared through the engine.
+    void theEnginesOwnFilesStay()
+    {
+        const QString folder = cookieFolder();
+        m_services->cookies.engineFiles = {"Cookies", "Cookies-journal"};
+        for (const char *name : {"Cookies", "Cookies-journal", "Cookies.txt", "lixo.dat"})
+            makeFile(folder + name);
+        Frmcookies *w = deleter();
+        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QCOMPARE(w->status->text(), deleted);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"Cookies", "Cookies-journal"}));
+        QCOMPARE(m_services->cookies.cleared, 1);
+    }
+
     // The path and each pattern make one name pattern, so the path is used
     // as typed, spaces and all.
     void thePathIsUsedAsTyped_data()

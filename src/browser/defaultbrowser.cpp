@@ -35,6 +35,15 @@ void openInDefaultBrowser(WindowRegistry &windows, const QString &address)
     browser.los();
 }
 
+void openInNewBrowserWindow(WindowRegistry &windows, const QString &address)
+{
+    auto *window = qobject_cast<frmBrowser *>(windows.createInstance(browserWindow));
+    if (!window)
+        throw Failure(QStringLiteral("Não foi possível abrir uma nova janela"));
+    window->cboAddress->setEditText(address);
+    window->los();
+}
+
 void browseInSecondaryWindow(Services &services)
 {
     frmBrowser &browser = defaultBrowser(services.windows);

@@ -20,6 +20,10 @@ frmBrowser *existingDefaultBrowser(const WindowRegistry &windows);
 // be had.
 void openInDefaultBrowser(WindowRegistry &windows, const QString &address);
 
+// A further browser window, as "Nova" makes, going to the address as if it
+// had been typed into its address box. Throws Failure when none can be made.
+void openInNewBrowserWindow(WindowRegistry &windows, const QString &address);
+
 // Moves browsing into the secondary window on the default browser window's
 // address and hides the frame; the secondary window brings it back.
 void browseInSecondaryWindow(Services &services);

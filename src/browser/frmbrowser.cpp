@@ -5,6 +5,7 @@
 #include "addresslist.h"
 #include "beat.h"
 #include "connection.h"
+#include "defaultbrowser.h"
 #include "errorreporter.h"
 #include "failure.h"
 #include "form6.h"
@@ -229,6 +230,13 @@ void frmBrowser::connectBrowser()
     connect(brwWebBrowser, &WebBrowser::NewWindow2, this, [this](QObject **window) { onNewWindow(window); });
     connect(brwWebBrowser, &WebBrowser::problemReported, this,
             [this](const QString &description) { m_services.errors.report(description); });
+    // What the user asks for in the page's context menu.
+    connect(brwWebBrowser, &WebBrowser::NewWindowRequested, this,
+            [this](const QString &address) { tryStep([&] { openInNewBrowserWindow(m_services.windows, address); }); });
+    connect(brwWebBrowser, &WebBrowser::SourceRequested, this,
+            [this] { m_services.windows.runCommand(QStringLiteral("source")); });
+    connect(brwWebBrowser, &WebBrowser::SearchRequested, this,
+            [this](const QString &text) { tryStep([&] { brwWebBrowser->Navigate(quickSearchAddress(text)); }); });
     connect(brwWebBrowser, &WebBrowser::StatusTextChange, this, &frmBrowser::onStatusText);
     connect(brwWebBrowser, &WebBrowser::ProgressChange, this, &frmBrowser::onProgressChange);
     connect(timTimer, &QTimer::timeout, this, &frmBrowser::onLoadingCaption);

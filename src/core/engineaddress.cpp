@@ -35,7 +35,11 @@ QUrl addressToUrl(const QString &address)
     if (file.isAbsolute())
         return QUrl::fromLocalFile(file.absoluteFilePath());
     const QUrl url = QUrl::fromUserInput(text);
-    if (!url.isValid())
+    const QString scheme = url.scheme().toLower();
+    // The engine ignores a web address without a host, and no longer speaks
+    // FTP at all: it would neither load nor report anything.
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (!url.isValid() || (web && url.host().isEmpty()) || scheme == QLatin1String("ftp"))
         throw Failure(QStringLiteral("Endereço inválido: %1").arg(address));
     return url;
 }

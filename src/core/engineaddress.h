@@ -7,7 +7,8 @@
 
 // The address a control goes to for text typed as an address: about:
 // addresses stay as they are, a path becomes a file address, a bare host
-// name a web address. Throws Failure for empty or unusable text.
+// name a web address. Throws Failure for empty text and for text the
+// engine cannot go to (words with spaces, a web address without a host, FTP).
 QUrl addressToUrl(const QString &address);
 
 // An about: address other than about:blank shows its own text as the page.

@@ -56,7 +56,8 @@ bool matchesAny(const QString &patterns, const QString &name)
                        [&name](const QString &pattern) { return matches(pattern.trimmed(), name); });
 }
 
-Deletion deleteMatching(const QString &folder, const QString &pattern)
+Deletion deleteMatching(const QString &folder, const QString &pattern,
+                        const std::function<bool(const QString &path)> &keep)
 {
     Deletion result;
     const QFileInfo place(folder);
@@ -69,6 +70,8 @@ Deletion deleteMatching(const QString &folder, const QString &pattern)
         // A link, to a file or a folder, is removed as a link; subfolders
         // stay with everything in them.
         if (!(entry.isSymLink() || entry.isFile()) || !matches(pattern, entry.fileName()))
+            continue;
+        if (keep && keep(entry.absoluteFilePath()))
             continue;
         ++result.matched;
         if (QFile::remove(entry.absoluteFilePath()))

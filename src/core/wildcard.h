@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // File names matched as the old file system matched them, and files deleted
 // by such a pattern in one folder.
 namespace wildcard {
@@ -25,7 +27,9 @@ struct Deletion {
 
 // Deletes the files directly in the folder whose names match the pattern.
 // Subfolders are left alone, and a symbolic link is removed itself, never
-// followed out of the folder.
-Deletion deleteMatching(const QString &folder, const QString &pattern);
+// followed out of the folder. A file for whose path keep answers true is
+// left as if it did not match.
+Deletion deleteMatching(const QString &folder, const QString &pattern,
+                        const std::function<bool(const QString &path)> &keep = {});
 
 } // namespace wildcard

@@ -153,7 +153,10 @@ void Frmcookies::deleteCookies()
         // deletion took them: the folder is what comes before the last "/".
         const QString path = Text1->text() + pattern;
         const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-        const wildcard::Deletion deletion = wildcard::deleteMatching(path.left(slash + 1), path.mid(slash + 1));
+        // The engine's own files stay: its cookies are cleared through it below.
+        const wildcard::Deletion deletion
+            = wildcard::deleteMatching(path.left(slash + 1), path.mid(slash + 1),
+                                       [this](const QString &file) { return m_services.cookies.isEngineFile(file); });
         folderFound = folderFound || deletion.folderFound;
         allDeleted = allDeleted && deletion.deleted == deletion.matched;
     }

@@ -22,4 +22,11 @@ public:
     // loaded from now on see none; the engine writes the deletion to its
     // database in its own time.
     virtual void deleteAllCookies() = 0;
+
+    // The file (a path) is one the running engine keeps in its folder and
+    // holds open, or the journal of such a database: deleting it would take
+    // the file from under the engine, which would go on writing into
+    // nothing. Such files are left to the engine; deleteAllCookies clears
+    // what they hold.
+    virtual bool isEngineFile(const QString &path) const = 0;
 };

@@ -115,6 +115,14 @@ signals:
     // certificate refused, the page's renderer gone), described in full.
     // A load it ends still raises NavigateError as well.
     void problemReported(const QString &description);
+    // The user asked, from the page's context menu, for the address to open
+    // in a browser window of the program's own.
+    void NewWindowRequested(const QString &address);
+    // The user asked, from the page's context menu, for the page's source.
+    void SourceRequested();
+    // The user asked, from the page's context menu, for a quick search of
+    // the text.
+    void SearchRequested(const QString &text);
 
 private:
     QPointer<QWidget> m_host;

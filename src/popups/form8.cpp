@@ -179,8 +179,12 @@ void Form8::closeIfPopUp(WebBrowser *item)
     // read, is taken for a pop-up. A window known to have no opener is the
     // user's and is left alone whatever else fails.
     bool popUp = true;
-    tryStep([&] { popUp = document->parentWindowHasOpener() && !isInList(lstWhiteList, item->LocationURL()); });
-    if (!popUp)
+    // The page is asked and its answer waited for: the window may be gone by
+    // then, closed by its own script.
+    const QPointer<WebBrowser> asked(item);
+    tryStep(
+        [&] { popUp = document->parentWindowHasOpener() && asked && !isInList(lstWhiteList, item->LocationURL()); });
+    if (!popUp || !asked)
         return;
     resumeNext({
         [&] {

@@ -8,19 +8,26 @@
 #include "ombrano.h"
 #include "product.h"
 #include "qtcookiestore.h"
+#include "userfolders.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTcpServer>
 #include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
 constexpr int pagePatience = 20000;
 
-std::unique_ptr<WebBrowserFactory> makeEngine(TestServices &test)
+std::unique_ptr<WebBrowserFactory> makeEngine(TestServices &test, const QString &profileFolder = QString())
 {
     const QString sysFiles = test.programFolder() + QStringLiteral("/SysFiles");
     QDir().mkpath(sysFiles);
@@ -29,12 +36,23 @@ std::unique_ptr<WebBrowserFactory> makeEngine(TestServices &test)
     return std::make_unique<QtWebBrowserFactory>(
         test.openBrowsers, test.dialogs, test.messages,
         QtWebBrowserFactory::Pages {sysFiles + QLatin1Char('/') + product::welcomePage(), product::searchFrontPage()},
-        QString());
+        profileFolder);
 }
 
 } // namespace
 
-EngineServices::EngineServices() : TestServices(makeEngine)
+EngineServices::EngineServices() : TestServices([](TestServices &test) { return makeEngine(test); })
+{
+    // The engine's own cookies, with the cookie folder in the temporary one.
+    engineCookies = std::make_unique<QtCookieStore>(engine(), cookies.root, cookies.subfolder);
+    reopenSettings();
+}
+
+EngineServices::EngineServices(const QString &profileRoot) :
+    TestServices([profileRoot](TestServices &test) {
+        test.cookies.root = profileRoot;
+        return makeEngine(test, profileRoot + loginName() + test.cookies.subfolder);
+    })
 {
     // The engine's own cookies, with the cookie folder in the temporary one.
     engineCookies = std::make_unique<QtCookieStore>(engine(), cookies.root, cookies.subfolder);
@@ -90,6 +108,38 @@ bool runUntil(const std::function<bool()> &condition, int timeoutMs)
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
     return condition();
+}
+
+QVariant evaluate(WebBrowser *control, const QString &script)
+{
+    auto *engine = qobject_cast<QtWebBrowser *>(control);
+    if (!engine)
+        return {};
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    engine->page()->runJavaScript(script, [answer](const QVariant &value) { *answer = value; });
+    runUntil([answer] { return answer->has_value(); }, pagePatience);
+    return answer->value_or(QVariant());
+}
+
+QPoint elementCentre(WebBrowser *control, const QString &selector)
+{
+    // The selector reaches the page as JSON data.
+    const QString json = QString::fromUtf8(QJsonDocument(QJsonArray {selector}).toJson(QJsonDocument::Compact));
+    const QVariantList centre
+        = evaluate(control,
+                   QStringLiteral("(function (s) { var e = document.querySelector(s); if (!e) return [];"
+                                  " var r = e.getBoundingClientRect();"
+                                  " return [Math.round(r.left + r.width / 2),"
+                                  " Math.round(r.top + Math.min(r.height, 30) / 2)]; })(")
+                       + json + QStringLiteral("[0])"))
+              .toList();
+    return centre.size() == 2 ? QPoint(centre[0].toInt(), centre[1].toInt()) : QPoint(-1, -1);
+}
+
+QWidget *pageSurface(WebBrowser *control)
+{
+    auto *engine = qobject_cast<QtWebBrowser *>(control);
+    return engine && engine->view()->focusProxy() ? engine->view()->focusProxy() : control;
 }
 
 quint16 closedPort()

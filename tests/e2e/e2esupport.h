@@ -19,6 +19,10 @@ class EngineServices : public TestServices
 {
 public:
     EngineServices();
+    // The engine keeps its profile on disk in the cookie folder under that
+    // root (ending in "/"), as the program does: a later EngineServices on
+    // the same root is the program started again.
+    explicit EngineServices(const QString &profileRoot);
     QtWebBrowserFactory &engine() { return static_cast<QtWebBrowserFactory &>(*browsers); }
 };
 
@@ -50,6 +54,18 @@ QList<WebBrowser *> engineWindows(const TestServices &services);
 // false when it did not in the time given. QTest's own waits sleep between
 // rounds of events, which starves the engine when many pages are open.
 bool runUntil(const std::function<bool()> &condition, int timeoutMs);
+
+// Runs the script in the control's page and waits for its value; an
+// invalid value when the page did not answer in time.
+QVariant evaluate(WebBrowser *control, const QString &script);
+
+// The middle of the first element the CSS selector finds, in the control's
+// coordinates (its upper part for a tall one); a point outside the page
+// when there is none.
+QPoint elementCentre(WebBrowser *control, const QString &selector);
+
+// The widget of the control that takes the mouse and the keys for the page.
+QWidget *pageSurface(WebBrowser *control);
 
 // A loopback port on which nothing listens.
 quint16 closedPort();

@@ -119,6 +119,72 @@ private slots:
         QCOMPARE(errorPageLoads, 1);
     }
 
+    // Typed text that is no address fails as any navigation does: the error
+    // handling runs and the error page shows.
+    void textThatIsNoAddressShowsTheErrorPage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("words") << "fado lisboa";
+        QTest::newRow("scheme alone") << "http://";
+        QTest::newRow("secure scheme alone") << "https://";
+        QTest::newRow("ftp alone") << "ftp://";
+        QTest::newRow("ftp, which the engine no longer speaks") << QString("ftp://127.0.0.1:%1/a").arg(closedPort());
+    }
+    void textThatIsNoAddressShowsTheErrorPage()
+    {
+        QFETCH(QString, text);
+        frmBrowser *browser = start();
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
+        QSignalSpy errors(browser->brwWebBrowser, &WebBrowser::NavigateError);
+        browser->cboAddress->lineEdit()->setText(text);
+        QTest::keyClick(browser->cboAddress, Qt::Key_Return);
+        QVERIFY(browser->brwWebBrowser->Busy());
+        QTRY_VERIFY_WITH_TIMEOUT(browser->brwWebBrowser->LocationURL().endsWith("Página_não_encontrada.htm")
+                                     && !browser->brwWebBrowser->Busy(),
+                                 patience);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().at(1).toString(), text);
+    }
+
+    void aNavigationRightAfterTextThatIsNoAddressReplacesItsFailure()
+    {
+        frmBrowser *browser = start();
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
+        QSignalSpy errors(browser->brwWebBrowser, &WebBrowser::NavigateError);
+        browser->brwWebBrowser->Navigate("fado lisboa");
+        loadAnotherPage(browser);
+        QCOMPARE(browser->brwWebBrowser->LocationName(), QString("Pagina A"));
+        QCOMPARE(errors.size(), 0);
+    }
+
+    // Addresses typed without a scheme still load.
+    void typedAddressesLoad_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("host and port") << QString("127.0.0.1:%1/a.html").arg(m_server.port) << "Pagina A";
+        QTest::newRow("file path") << QString() << "Ficheiro";
+    }
+    void typedAddressesLoad()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        if (text.isEmpty()) {
+            text = m_services->folder.filePath("ficheiro.html");
+            QFile file(text);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<html><head><title>Ficheiro</title></head><body>f</body></html>");
+        }
+        frmBrowser *browser = start();
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
+        QSignalSpy errors(browser->brwWebBrowser, &WebBrowser::NavigateError);
+        browser->cboAddress->lineEdit()->setText(text);
+        QTest::keyClick(browser->cboAddress, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(browser->brwWebBrowser->LocationName() == title && !browser->brwWebBrowser->Busy(),
+                                 patience);
+        QCOMPARE(errors.size(), 0);
+    }
+
     void aMissingErrorPageIsNotRequestedForever()
     {
         QFile::remove(m_services->programFolder() + "/SysFiles/Página_não_encontrada.htm");

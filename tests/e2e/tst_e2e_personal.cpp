@@ -64,6 +64,12 @@ private slots:
             response.setHeader("Set-Cookie", "sabor=chocolate; Max-Age=3600; Path=/");
             return response;
         });
+        m_server.http.route("/novo.html", [] {
+            QHttpServerResponse response("text/html",
+                                         QByteArray("<html><head><title>Novo</title></head><body>novo</body></html>"));
+            response.setHeader("Set-Cookie", "novo=1; Max-Age=3600; Path=/");
+            return response;
+        });
         m_server.http.route("/ver.html", [](const QHttpServerRequest &request) {
             return QHttpServerResponse("text/html",
                                        "<html><head><title>Ver</title></head><body>cookies: [" + request.value("Cookie")
@@ -131,6 +137,43 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(evaluate("document.cookie").toString(), QString(), patience);
         QVERIFY(load("/ver.html", "Ver"));
         QVERIFY(markup().contains("cookies: []"));
+    }
+
+    // The engine's profile lives in the cookie folder: the deletion leaves
+    // the files the engine holds open to it and deletes the others; what
+    // the engine stores after it is there when the program starts again.
+    void cookiesSetAfterADeletionOutliveARestart()
+    {
+        QTemporaryDir home;
+        m_services = std::make_unique<EngineServices>(home.path() + "/");
+        MDIForm1 *frame = startOn("/biscoito.html", "Biscoito");
+        QVERIFY(frame);
+        const QString folder = m_services->cookies.root + loginName() + m_services->cookies.subfolder;
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + "Cookies"), patience);
+        QFile stray(folder + "lixo.txt");
+        QVERIFY(stray.open(QIODevice::WriteOnly));
+        stray.close();
+
+        frame->item("cookies")->trigger();
+        auto *deleter = qobject_cast<Frmcookies *>(m_services->windows->find("Frmcookies"));
+        QCOMPARE(deleter->Text1->text(), folder);
+        QTest::mouseClick(deleter->Image1, Qt::LeftButton);
+        QCOMPARE(deleter->status->text(), QString("Cookies Eliminados!"));
+        QVERIFY(!QFile::exists(folder + "lixo.txt"));
+        QVERIFY(QFile::exists(folder + "Cookies"));
+        QVERIFY(load("/ver.html", "Ver"));
+        QVERIFY2(markup().contains("cookies: []"), qPrintable(markup()));
+
+        QVERIFY(load("/novo.html", "Novo"));
+        QVERIFY(load("/ver.html", "Ver"));
+        QVERIFY(markup().contains("cookies: [novo=1]"));
+
+        // Ended normally, then started again on the same folder.
+        m_services.reset();
+        m_services = std::make_unique<EngineServices>(home.path() + "/");
+        QVERIFY(startOn("/ver.html", "Ver"));
+        QVERIFY2(markup().contains("cookies: [novo=1]"), qPrintable(markup()));
+        m_services.reset();
     }
 
 private:

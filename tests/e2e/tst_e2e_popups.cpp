@@ -29,6 +29,13 @@ const QByteArray opensOne = "window.open('/popup.html');"
                             "var n = 0; setInterval(function () { document.title = 'Abre ' + (++n); }, 500);";
 const QByteArray opensTwo = "window.open('/popup.html', 'um'); window.open('/popup.html', 'dois');";
 
+// Links the user follows into new windows; only the last gives its page an
+// opener.
+const QByteArray links = R"(<html><head><title>Ligacoes</title><style>a { display: block; margin: 20px; }</style>
+</head><body><a id="blank" target="_blank" href="/popup.html">nova</a>
+<a id="plain" href="/popup.html">simples</a>
+<a id="opener" target="_blank" rel="opener" href="/popup.html">com opener</a></body></html>)";
+
 } // namespace
 
 // The blocker against pages that open windows by script, on the real engine.
@@ -41,6 +48,7 @@ private slots:
         m_server.http.route("/opens.html", [] { return page("Abre", opensOne); });
         m_server.http.route("/opens-two.html", [] { return page("Abre dois", opensTwo); });
         m_server.http.route("/popup.html", [] { return page("Anuncio"); });
+        m_server.http.route("/links.html", [] { return QHttpServerResponse("text/html", links); });
         QVERIFY(m_server.port != 0);
     }
 
@@ -90,6 +98,63 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(m_services->openBrowsers.list(), users);
+    }
+
+    // A window counts as a script's only when its page has a real opener: a
+    // link with a target (no opener since the engine's noopener default), a
+    // middle click and the context menu's new window are the user's.
+    void onlyPagesWithAnOpenerAreClosed_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("target blank") << "#blank" << int(Qt::LeftButton) << false;
+        QTest::newRow("middle click") << "#plain" << int(Qt::MiddleButton) << false;
+        QTest::newRow("target blank with opener") << "#opener" << int(Qt::LeftButton) << true;
+    }
+    void onlyPagesWithAnOpenerAreClosed()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, button);
+        QFETCH(bool, closed);
+        Form8 *blocker = activeBlocker();
+        WebBrowser *control = m_browser->brwWebBrowser;
+        QVERIFY(loadPage(control, m_server.url("/links.html"), "Ligacoes"));
+        const QPoint place = elementCentre(control, link);
+        QTest::mouseMove(pageSurface(control), place);
+        QTest::mouseClick(pageSurface(control), Qt::MouseButton(button), {}, place);
+        QTRY_COMPARE_WITH_TIMEOUT(loadedPopUps().size(), 1, patience);
+        const QPointer<WebBrowser> opened = loadedPopUps().first();
+        tick();
+        tick();
+        if (closed) {
+            QTRY_VERIFY_WITH_TIMEOUT(!opened, patience);
+            QCOMPARE(entries(blocker->lstBlockedUrls), QStringList {popUpAddress()});
+        } else {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(opened);
+            QCOMPARE(blocker->lstBlockedUrls->count(), 0);
+        }
+    }
+
+    void theContextMenusNewWindowStays()
+    {
+        Form8 *blocker = activeBlocker();
+        WebBrowser *control = m_browser->brwWebBrowser;
+        QVERIFY(loadPage(control, m_server.url("/links.html"), "Ligacoes"));
+        const QPoint place = elementCentre(control, "#plain");
+        QTest::mouseMove(pageSurface(control), place);
+        QTest::mouseClick(pageSurface(control), Qt::RightButton, {}, place);
+        QTRY_VERIFY_WITH_TIMEOUT(control->findChild<QAction *>("openLinkInNewWindow"), patience);
+        control->findChild<QAction *>("openLinkInNewWindow")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(m_services->openBrowsers.list().size(), 2, patience);
+        const QPointer<WebBrowser> opened = m_services->openBrowsers.list().last();
+        QTRY_COMPARE_WITH_TIMEOUT(opened->LocationName(), QString("Anuncio"), patience);
+        tick();
+        tick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(opened);
+        QCOMPARE(blocker->lstBlockedUrls->count(), 0);
     }
 
     void allowedPopUpStaysAndTheListIsThereAgainNextTime()

@@ -141,8 +141,14 @@ private slots:
         QWebEngineView *view = control->view();
         QWidget *proxy = view->focusProxy();
         QVERIFY(proxy);
-        QTest::mouseClick(proxy, Qt::LeftButton, {}, proxy->rect().center());
-        QTRY_COMPARE_WITH_TIMEOUT(control->LocationName(), QString("cheio"), patience);
+        // A click that comes before the page takes input is lost: the user
+        // would click again.
+        const auto inFullScreen = [control] { return control->LocationName() == QString("cheio"); };
+        for (int tries = 0; tries < 20 && !inFullScreen(); ++tries) {
+            QTest::mouseClick(proxy, Qt::LeftButton, {}, proxy->rect().center());
+            runUntil(inFullScreen, 500);
+        }
+        QVERIFY(inFullScreen());
         QWidget *full = view->window();
         QCOMPARE(full->objectName(), QString("FullScreenWindow"));
         QVERIFY(full->isFullScreen());

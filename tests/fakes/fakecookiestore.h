@@ -4,6 +4,9 @@
 
 #include "cookiestore.h"
 
+#include <QFileInfo>
+#include <QStringList>
+
 // A cookie store that counts how often it was cleared, with its folder in a
 // place a test chooses.
 class FakeCookieStore : public CookieStore
@@ -12,8 +15,11 @@ public:
     QString root;
     QString subfolder = QStringLiteral("/.local/share/Ombrano/Cookies/");
     int cleared = 0;
+    // The names of the files the engine is taken to hold in the folder.
+    QStringList engineFiles;
 
     QString profileRoot() const override { return root; }
     QString cookieSubfolder() const override { return subfolder; }
     void deleteAllCookies() override { ++cleared; }
+    bool isEngineFile(const QString &path) const override { return engineFiles.contains(QFileInfo(path).fileName()); }
 };

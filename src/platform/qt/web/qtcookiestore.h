@@ -15,6 +15,9 @@ public:
     QString profileRoot() const override { return m_profileRoot; }
     QString cookieSubfolder() const override { return m_cookieSubfolder; }
     void deleteAllCookies() override;
+    // Asks the system which files of the engine's folder the program holds
+    // open; a profile that keeps nothing on disk has no files.
+    bool isEngineFile(const QString &path) const override;
 
 private:
     QtWebBrowserFactory &m_browsers;

@@ -7,17 +7,26 @@
 #include "failure.h"
 #include "heldview.h"
 #include "pagequestions.h"
+#include "pagecontextmenu.h"
 #include "pagetaborder.h"
 #include "qtwebbrowserfactory.h"
 #include "qtwebdocument.h"
 #include "starttimeline.h"
 #include "webpagecommands.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+namespace {
+
+// What the engine reports for an address it cannot go to (net::ERR_INVALID_URL).
+constexpr int invalidAddressError = -300;
+
+} // namespace
 
 QtWebBrowser::QtWebBrowser(QtWebBrowserFactory &factory, QWidget *parent) :
     WebBrowser(parent), m_factory(factory), m_view(new QWebEngineView(this)),
@@ -31,6 +40,11 @@ QtWebBrowser::QtWebBrowser(QtWebBrowserFactory &factory, QWidget *parent) :
     layout->addWidget(m_view);
     m_view->setPage(new EnginePage(factory.profile(), this));
     setFocusProxy(m_view);
+    // The engine's own menu speaks English; the program builds its own from
+    // the engine's request.
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &position) { PageContextMenu::popUp(*this, position); });
     new PageTabOrder(this, m_view);
     connectPage();
     starttimeline::watch(m_view, QStringLiteral("web view"), true);
@@ -69,8 +83,8 @@ void QtWebBrowser::connectPage()
     });
     connect(p, &QWebEnginePage::linkHovered, this, [this](const QString &url) { emit StatusTextChange(url); });
     connect(p, &QWebEnginePage::windowCloseRequested, this, [this] {
-        // Only windows a script opened may be closed by a script.
-        if (m_openedByScript)
+        // Only windows the engine made for a page may be closed by its script.
+        if (m_madeForPage)
             hostWindow()->close();
     });
     m_questions = new PageQuestions(*this, m_factory);
@@ -79,6 +93,7 @@ void QtWebBrowser::connectPage()
 void QtWebBrowser::onLoadStarted()
 {
     starttimeline::mark(QStringLiteral("page load started"));
+    ++m_navigation;
     m_requested = false;
     m_loading = true;
     emit StatusTextChange(QStringLiteral("A abrir %1...").arg(LocationURL()));
@@ -116,13 +131,27 @@ void QtWebBrowser::load(const QUrl &url)
         showAboutPage(url.toString());
         return;
     }
+    ++m_navigation;
     m_requested = true;
     starttimeline::mark(QStringLiteral("page requested"));
     page()->load(url);
 }
 
+// Text that is no address the engine can go to fails as a navigation does,
+// a moment later: the window's error handling runs as for any other.
+void QtWebBrowser::failNavigation(const QString &address)
+{
+    m_requested = true;
+    const int navigation = ++m_navigation;
+    QTimer::singleShot(0, this, [this, navigation, address] {
+        if (navigation == m_navigation)
+            onLoadingEnded(true, invalidAddressError, address);
+    });
+}
+
 void QtWebBrowser::showAboutPage(const QString &address)
 {
+    ++m_navigation;
     m_requested = true;
     if (address.compare(QLatin1String("about:blank"), Qt::CaseInsensitive) == 0) {
         m_aboutAddress.clear();
@@ -136,11 +165,19 @@ void QtWebBrowser::showAboutPage(const QString &address)
 
 void QtWebBrowser::Navigate(const QString &address)
 {
-    const QUrl url = addressToUrl(address);
-    if (isAboutAddress(address.trimmed()))
+    // Only empty text is refused outright.
+    if (address.trimmed().isEmpty())
+        throw Failure(QStringLiteral("Endereço vazio"));
+    if (isAboutAddress(address.trimmed())) {
         showAboutPage(address.trimmed());
-    else
-        load(url);
+        return;
+    }
+    QUrl url;
+    if (!tryStep([&] { url = addressToUrl(address); })) {
+        failNavigation(address);
+        return;
+    }
+    load(url);
 }
 
 void QtWebBrowser::Navigate2(const QString &address)
@@ -182,6 +219,7 @@ void QtWebBrowser::Refresh()
 
 void QtWebBrowser::Stop()
 {
+    ++m_navigation;
     m_view->stop();
     m_requested = false;
 }

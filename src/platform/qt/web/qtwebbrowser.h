@@ -44,15 +44,20 @@ public:
 
     QWebEngineView *view() const { return m_view; }
     QWebEnginePage *page() const;
-    // A window the engine opened at a page's request, learnt when the engine
-    // made it; the opener is the control of that page while it is open.
+    // A window the engine made at a page's request (a script's window.open,
+    // a link with a target, a middle click), learnt when the engine made it;
+    // the opener is the control of that page while it is open. Whether the
+    // new page has a real opener is the page's to say.
     void setOpenedBy(QtWebBrowser *opener)
     {
-        m_openedByScript = true;
+        m_madeForPage = true;
         m_opener = opener;
     }
-    bool openedByScript() const { return m_openedByScript; }
+    bool madeForPage() const { return m_madeForPage; }
     QtWebBrowser *opener() const { return m_opener; }
+    // Someone listens to that signal of the control: the context menu offers
+    // what only the control's host can do where the host does it.
+    bool isHandled(const QMetaMethod &signal) const { return isSignalConnected(signal); }
     // The page has a document: an address of its own, or a first loading
     // that ended (a window a script writes into keeps an empty address).
     // A window the engine has just made has none for a moment.
@@ -74,6 +79,7 @@ public:
 private:
     void connectPage();
     void load(const QUrl &url);
+    void failNavigation(const QString &address);
     void showAboutPage(const QString &address);
     void onLoadStarted();
     void onLoadingEnded(bool failed, int statusCode, const QString &address);
@@ -88,7 +94,10 @@ private:
     QString m_aboutAddress;
     bool m_requested = false;
     bool m_loading = false;
-    bool m_openedByScript = false;
+    bool m_madeForPage = false;
+    // Counts the navigations asked for, so that a failure reported for one
+    // that another has replaced is dropped.
+    int m_navigation = 0;
     bool m_loadEnded = false;
     bool m_loadingAbout = false;
     QPointer<QtWebBrowser> m_opener;

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 #include <memory>
 
@@ -45,9 +46,12 @@ const char *setValuesScript = "function (table) {"
                               "  return written;"
                               "}";
 
+// Read apart from the page's own scripts, which may shadow the name.
+const char *hasOpenerScript = "function () { return window.opener !== null && window.opener !== undefined; }";
+
 } // namespace
 
-QVariant QtWebDocument::call(const QString &function, const QJsonArray &arguments)
+QVariant QtWebDocument::call(const QString &function, const QJsonArray &arguments, quint32 world)
 {
     // The arguments reach the script as a JSON array literal: data, never code.
     const QString json = QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
@@ -60,7 +64,7 @@ QVariant QtWebDocument::call(const QString &function, const QJsonArray &argument
     auto answer = std::make_shared<Answer>();
     QEventLoop loop;
     QPointer<QEventLoop> guard(&loop);
-    m_browser.page()->runJavaScript(script, [answer, guard](const QVariant &value) {
+    m_browser.page()->runJavaScript(script, world, [answer, guard](const QVariant &value) {
         answer->done = true;
         answer->value = value;
         if (guard)
@@ -108,5 +112,13 @@ int QtWebDocument::setAllValues(const QList<std::pair<QString, QString>> &table)
 
 bool QtWebDocument::parentWindowHasOpener()
 {
-    return m_browser.openedByScript();
+    // Only a page the engine made a window for can have an opener; the
+    // program's own windows are not asked. A link with a target or a middle
+    // click gives the new page none.
+    if (!m_browser.madeForPage())
+        return false;
+    const QVariant hasOpener = call(QString::fromLatin1(hasOpenerScript), {}, QWebEngineScript::ApplicationWorld);
+    if (!hasOpener.isValid())
+        throw Failure(QStringLiteral("A página não tem documento"));
+    return hasOpener.toBool();
 }

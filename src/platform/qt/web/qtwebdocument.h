@@ -20,7 +20,7 @@ public:
     QString documentElementInnerHtml() override;
     void setAllValue(const QString &name, const QString &text) override;
     int setAllValues(const QList<std::pair<QString, QString>> &table) override;
-    // Known from when the engine made the window: the page is not asked.
+    // The page of a window the engine made is asked for its window.opener.
     bool parentWindowHasOpener() override;
     // The engine shows every page, text and pictures included, inside an
     // HTML document, once the page has one.
@@ -30,7 +30,8 @@ public:
     static constexpr int answerTimeoutMs = 5000;
 
 private:
-    QVariant call(const QString &function, const QJsonArray &arguments);
+    // world: the script world the function runs in (the page's own, 0, by default).
+    QVariant call(const QString &function, const QJsonArray &arguments, quint32 world = 0);
 
     QtWebBrowser &m_browser;
 };
