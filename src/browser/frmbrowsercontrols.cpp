@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser window's controls as the design places them, and how they
+// follow the window's size; what they do is in frmbrowser.cpp.
+#include "frmbrowser.h"
+
+#include "beat.h"
+#include "imagebutton.h"
+#include "services.h"
+#include "toolwindow.h"
+#include "twips.h"
+#include "webbrowser.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+template<class T> T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+void frmBrowser::createControls()
+{
+    Timprogbar = named(new BeatTimer(m_services.beat, 1000, this), "Timprogbar");
+    txtval = named(new QLineEdit(this), "txtval");
+    txtval->setGeometry(twips::rect(120, 1320, 150, 285));
+    txtval->setFrame(false);
+    txtval->hide();
+    txtmax = named(new QLineEdit(this), "txtmax");
+    txtmax->setGeometry(twips::rect(120, 1320, 975, 285));
+    txtmax->setFrame(false);
+    txtmax->hide();
+    ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
+    ProgressBar1->setGeometry(twips::rect(7200, 4920, 1335, 255));
+    ProgressBar1->setTextVisible(false);
+    Txtgoogle = named(new QLineEdit(this), "Txtgoogle");
+    Txtgoogle->setGeometry(twips::rect(7320, 360, 2055, 285));
+    // The words go into an address, which may be long.
+    toolwindow::takeAnyLength(Txtgoogle);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(8.25);
+    Txtgoogle->setFont(tahoma);
+    Txtgoogle->installEventFilter(this);
+    Timer1 = named(new BeatTimer(m_services.beat, 60, this), "Timer1");
+
+    StatusBar1 = named(new QStatusBar(this), "StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(twips::rect(0, 4875, 10020, 255));
+    // The panels keep their widths, none narrower than 1440 twips; a window
+    // too narrow for all three cuts off the last ones at its edge.
+    for (const int width : {7080, 1440, 1440}) {
+        auto *panel = new QLabel(StatusBar1);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(statusPanels.size() + 1));
+        panel->setFixedWidth(twips::toPixels(qMax(width, 1440)));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusBar1->addWidget(panel);
+        statusPanels.append(panel);
+    }
+    // The bar follows the second panel wherever the status bar's layout
+    // moves it, rather than waiting for its timer.
+    statusPanels.at(1)->installEventFilter(this);
+
+    cboAddress = named(new QComboBox(this), "cboAddress");
+    cboAddress->setEditable(true);
+    // The box keeps exactly what the window puts in its list: no entries of
+    // its own on Enter and no completion of typed text.
+    cboAddress->setInsertPolicy(QComboBox::NoInsert);
+    toolwindow::takeAnyLength(cboAddress->lineEdit());
+    cboAddress->setCompleter(nullptr);
+    cboAddress->setMaxVisibleItems(20);
+    cboAddress->setGeometry(twips::rect(0, 840, 11835, 315));
+    cboAddress->addItems(presetAddresses());
+    cboAddress->setEditText(QStringLiteral("about:blank"));
+    // The box would otherwise turn Enter or leaving it into a selection of a
+    // matching entry, and so into a second navigation.
+    disconnect(cboAddress->lineEdit(), &QLineEdit::returnPressed, cboAddress, nullptr);
+    disconnect(cboAddress->lineEdit(), &QLineEdit::editingFinished, cboAddress, nullptr);
+    // Keys reach the box itself, which hands them on to its line edit
+    // without filters; a test or an input method may send them to the line
+    // edit directly.
+    cboAddress->installEventFilter(this);
+    cboAddress->lineEdit()->installEventFilter(this);
+
+    brwWebBrowser = m_services.browsers.create(this);
+    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
+    brwWebBrowser->setHostWindow(this);
+    brwWebBrowser->setGeometry(twips::rect(0, 1200, 11880, 7095));
+
+    // Started by the navigation commands, it runs only while the page loads
+    // and stops itself once the control is idle.
+    timTimer = named(new QTimer(this), "timTimer");
+    timTimer->setInterval(5);
+
+    Label1 = named(new QLabel(QStringLiteral("Pesquisa rápida:"), this), "Label1");
+    Label1->setGeometry(twips::rect(7320, 120, 1575, 255));
+    lblAddress = named(new QLabel(QStringLiteral("&Endereço:"), this), "lblAddress");
+    lblAddress->setGeometry(twips::rect(0, 600, 3075, 255));
+    lblAddress->setBuddy(cboAddress);
+}
+
+void frmBrowser::createImages()
+{
+    createImageButtons(
+        this,
+        {
+            {Image10, "Image10", "Fechar Tudo!", "application-exit", QStyle::SP_DialogCloseButton,
+             twips::rect(6600, 120, 480, 480)},
+            {Image9, "Image9", "Bloquear Pop-Ups", "security-high", QStyle::SP_MessageBoxWarning,
+             twips::rect(5880, 120, 480, 480)},
+            {Image8, "Image8", "Tonalis", "audio-x-generic", QStyle::SP_MediaPlay, twips::rect(5160, 120, 480, 480)},
+            {Image7, "Image7", "Favoritos", "bookmark-new", QStyle::SP_DirLinkIcon, twips::rect(4440, 120, 480, 480)},
+            {Image6, "Image6", "Parar", "process-stop", QStyle::SP_BrowserStop, twips::rect(1560, 120, 480, 480)},
+            {Image5, "Image5", "Procurar", "edit-find", QStyle::SP_FileDialogContentsView,
+             twips::rect(3720, 120, 480, 480)},
+            {Image4, "Image4", "Homepage", "go-home", QStyle::SP_DirHomeIcon, twips::rect(3000, 120, 480, 480)},
+            {Image3, "Image3", "Refrescar", "view-refresh", QStyle::SP_BrowserReload, twips::rect(2280, 120, 480, 480)},
+            {Image2, "Image2", "Seguinte", "go-next", QStyle::SP_ArrowForward, twips::rect(840, 120, 495, 495)},
+            {Image1, "Image1", "Anterior", "go-previous", QStyle::SP_ArrowBack, twips::rect(120, 120, 480, 480)},
+        });
+}
+
+QRect frmBrowser::progressBarPlace() const
+{
+    const QRect part = statusPanels.at(1)->geometry();
+    const int top = twips::fromPixels(part.top());
+    const int left = twips::fromPixels(part.left());
+    const int height = twips::fromPixels(part.top() + part.height()) - top;
+    const int width = twips::fromPixels(part.left() + part.width()) - left;
+    return twips::rect(left, top, width, height);
+}
+
+// Puts the bar over the second panel, leaving its value alone. The bar is
+// only moved, raised or shown when it is not already where it belongs.
+void frmBrowser::fitProgressBar()
+{
+    if (ProgressBar1->parentWidget() != StatusBar1) {
+        ProgressBar1->setParent(StatusBar1);
+        ProgressBar1->raise();
+    }
+    const QRect place = progressBarPlace();
+    if (ProgressBar1->geometry() != place)
+        ProgressBar1->setGeometry(place);
+    if (ProgressBar1->isHidden())
+        ProgressBar1->show();
+}
+
+void frmBrowser::placeProgressBar()
+{
+    if (StatusBar1->layout())
+        StatusBar1->layout()->activate();
+    fitProgressBar();
+    ProgressBar1->setValue(0);
+}
+
+void frmBrowser::stopProgressBarTimerIfSettled()
+{
+    const bool inPlace = ProgressBar1->parentWidget() == StatusBar1 && !ProgressBar1->isHidden()
+        && ProgressBar1->geometry() == progressBarPlace();
+    if (inPlace && ProgressBar1->value() == 0)
+        Timprogbar->stop();
+}
+
+void frmBrowser::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void frmBrowser::layOut()
+{
+    const int innerWidth = twips::fromPixels(width());
+    const int innerHeight = twips::fromPixels(height());
+    // A size the window cannot give (minimised, or smaller than the margins)
+    // is skipped; the other sizes still apply.
+    const int boxWidth = innerWidth - 55;
+    const int pageHeight = innerHeight - 1500;
+    if (boxWidth >= 0) {
+        cboAddress->resize(twips::toPixels(boxWidth), cboAddress->height());
+        brwWebBrowser->resize(twips::toPixels(boxWidth), brwWebBrowser->height());
+    }
+    if (pageHeight >= 0)
+        brwWebBrowser->resize(brwWebBrowser->width(), twips::toPixels(pageHeight));
+    StatusBar1->setGeometry(0, height() - twips::toPixels(255), width(), twips::toPixels(255));
+}
