@@ -10,6 +10,7 @@
 #include "qtwebbrowserfactory.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -46,7 +47,10 @@ int main(int argc, char **argv)
         auto view = std::make_unique<QWebEngineView>();
         view->setPage(new QWebEnginePage(&profile, view.get()));
         view->resize(args.size);
-        if (args.maximised)
+        if (args.maximised && QGuiApplication::primaryScreen()) {
+            view->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+            view->showMaximized();
+        } else if (args.maximised)
             view->showMaximized();
         else
             view->show();

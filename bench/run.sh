@@ -17,7 +17,8 @@
 # the cold start without a window manager ("1280x900"), SCREEN of the virtual
 # X servers ("1920x1080"), TIMELINE=1 prints the timeline of the last
 # desktop start of each program, DETAIL=1 the memory of each process of each
-# idle program.
+# idle program; PASSES chooses among "xvfb desktop offscreen", ONLY_PASSES=1
+# leaves out the tools' own measurements.
 set -euo pipefail
 BUILD="$(cd "${1:-build}" && pwd)"
 BIN="$BUILD/bin"
@@ -33,10 +34,17 @@ if [ "${2:-}" != "--pass" ]; then
   echo "Ombrano beside a bare web view program (same engine, same flags), in one run."
   RESULTS=$(mktemp -d)
   export RESULTS
-  xvfb-run -a -s "-screen 0 ${SCREEN}x24" env QT_QPA_PLATFORM=xcb "$0" "$BUILD" --pass "Xvfb (xcb), no window manager"
-  xvfb-run -a -s "-screen 0 ${SCREEN}x24" env QT_QPA_PLATFORM=xcb DESKTOP=1 "$0" "$BUILD" --pass \
-    "desktop: Xvfb (xcb) with openbox, both maximised"
-  env QT_QPA_PLATFORM=offscreen "$0" "$BUILD" --pass "offscreen"
+  case " ${PASSES:-xvfb desktop offscreen} " in *" xvfb "*)
+    xvfb-run -a -s "-screen 0 ${SCREEN}x24" env QT_QPA_PLATFORM=xcb "$0" "$BUILD" --pass "Xvfb (xcb), no window manager"
+  esac
+  case " ${PASSES:-xvfb desktop offscreen} " in *" desktop "*)
+    xvfb-run -a -s "-screen 0 ${SCREEN}x24" env QT_QPA_PLATFORM=xcb DESKTOP=1 "$0" "$BUILD" --pass \
+      "desktop: Xvfb (xcb) with openbox, both maximised"
+  esac
+  case " ${PASSES:-xvfb desktop offscreen} " in *" offscreen "*)
+    env QT_QPA_PLATFORM=offscreen "$0" "$BUILD" --pass "offscreen"
+  esac
+  [ -n "${ONLY_PASSES:-}" ] && { cat "$RESULTS/ratios"; exit 0; }
   echo
   echo "Ratios ombrano / bare, side by side (medians; start: to the start page loaded; PSS: idle on it, 1 window):"
   printf '  %-52s %-8s %-8s %s\n' "" "start" "PSS" "anonymous"

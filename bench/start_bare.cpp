@@ -11,6 +11,7 @@
 #include "starttimeline.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -22,12 +23,14 @@ int main(int argc, char **argv)
     starttimeline::mark(QStringLiteral("main"));
     prepareWebEngineEnvironment();
     QApplication app(argc, argv);
+    starttimeline::mark(QStringLiteral("application made"));
     // "maximised": the view opens maximised, as the program's frame does.
     const bool maximised = app.arguments().value(1) == QLatin1String("maximised");
     const QSize size = BenchArgs::parseSize(app.arguments().value(1));
     QTemporaryDir scratch;
     QWebEngineProfile profile(QStringLiteral("bare"));
     profile.setPersistentStoragePath(scratch.filePath(QStringLiteral("profile")));
+    starttimeline::mark(QStringLiteral("services made"));
     QWebEngineView view;
     view.setPage(new QWebEnginePage(&profile, &view));
     starttimeline::watch(&view, QStringLiteral("web view"), true);
@@ -36,6 +39,12 @@ int main(int argc, char **argv)
     QObject::connect(view.page(), &QWebEnginePage::urlChanged, &app,
                      [] { starttimeline::mark(QStringLiteral("page address changed")); });
     if (maximised) {
+        // A window maximised at its first showing takes the whole screen from
+        // the start, as the program's frame and a browser a user starts do;
+        // without a size of its own it would load its page at 0 x 0 and draw
+        // nothing until the window manager has maximised it.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            view.setGeometry(screen->availableGeometry());
         view.showMaximized();
     } else {
         view.resize(size);

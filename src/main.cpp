@@ -14,6 +14,7 @@ int main(int argc, char **argv)
         return *answered;
     prepareWebEngineEnvironment();
     Application app(argc, argv);
+    starttimeline::mark(QStringLiteral("application made"));
     ProgramServices real(ProgramServices::userPlaces());
     starttimeline::mark(QStringLiteral("services made"));
     Start start {.notices = real.notices()};
