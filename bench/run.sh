@@ -271,7 +271,7 @@ time_program_once() {
   rm -f "$fifo"; mkfifo "$fifo"
   start=$(millis)
   env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_CACHE_HOME="$home/.cache" OMBRANO_TIMELINE=1 "$BIN/ombrano" >"$fifo" 2>/dev/null &
+    XDG_CACHE_HOME="$DESKTOP_CACHE" OMBRANO_TIMELINE=1 "$BIN/ombrano" >"$fifo" 2>/dev/null &
   pid=$!
   # Read line by line as the program writes: it goes on running afterwards.
   loaded=""
@@ -296,7 +296,7 @@ time_program_once() {
 time_bare_maximised_once() {
   local start loaded
   start=$(millis)
-  loaded=$(OMBRANO_TIMELINE=1 "$BIN/bench_start_bare" maximised 2>/dev/null |
+  loaded=$(XDG_CACHE_HOME="$DESKTOP_CACHE" OMBRANO_TIMELINE=1 "$BIN/bench_start_bare" maximised 2>/dev/null |
     awk -v out="$SCRATCH/timeline-bare" -v s="$start" '$1 == "timeline" { print $2 - s, substr($0, index($0, $3)) > out }
                                                       $1 == "loaded" { print $2 }')
   [ -n "$loaded" ] || { echo "the bare view did not report its page loaded" >&2; return 1; }
@@ -307,7 +307,13 @@ time_bare_maximised_once() {
 nth_column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }'; }
 start_ratio=""
 if [ -n "${DESKTOP:-}" ]; then
-  echo "Cold start to the start page loaded, both maximised by the window manager, $RUNS runs each, alternating:"
+  # Both programs share one cache folder, fresh for this run: the graphics
+  # library keeps its compiled shaders there, which a user's second start
+  # finds, and neither program may start with a cache the other lacks.
+  DESKTOP_CACHE="$SCRATCH/cache"
+  mkdir -p "$DESKTOP_CACHE"
+  echo "Cold start to the start page loaded, both maximised by the window manager, $RUNS runs each, alternating"
+  echo "(fresh settings and profile each time; one shared cache folder, so the first round of each warms it):"
   ombrano=(); bare=()
   for _ in $(seq "$RUNS"); do
     ombrano+=("$(time_program_once)") || exit 1
