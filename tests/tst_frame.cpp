@@ -292,6 +292,27 @@ private slots:
         QCOMPARE(m_frame->item(item)->shortcut(), key);
     }
 
+    // Closing a child, and going to the previous one, lead to the window
+    // that was active before, not to its neighbour in creation order.
+    void childWindowsFollowTheOrderTheyWereActiveIn()
+    {
+        QList<QMdiSubWindow *> subs {m_frame->clientArea()->subWindowList().first()};
+        for (int i = 0; i < 3; ++i) {
+            QWidget *window = m_services->windows->createInstance("frmBrowser");
+            subs.append(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
+        }
+        QVERIFY(!subs.contains(nullptr));
+        for (int i : {1, 3, 0, 2})
+            m_frame->clientArea()->setActiveSubWindow(subs[i]);
+        QCOMPARE(m_frame->clientArea()->activeSubWindow(), subs[2]);
+        subs[2]->close();
+        QTRY_COMPARE(m_frame->clientArea()->activeSubWindow(), subs[0]);
+        m_frame->clientArea()->activatePreviousSubWindow();
+        QCOMPARE(m_frame->clientArea()->activeSubWindow(), subs[3]);
+        m_frame->clientArea()->activatePreviousSubWindow();
+        QCOMPARE(m_frame->clientArea()->activeSubWindow(), subs[0]);
+    }
+
     void ctrlNOpensABrowserWindow()
     {
         m_frame->activateWindow();

@@ -107,6 +107,9 @@ MDIForm1::MDIForm1(Services &services, QWidget *parent) :
     // A maximised browser window must not maximise every tool window shown
     // after it.
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // When a child window closes, the one active before it becomes active
+    // again, as on the desktop the program was made for.
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     m_area->viewport()->installEventFilter(this);
     setCentralWidget(makeCentre());
     resize(twips::size(7755, 5040));
