@@ -195,13 +195,15 @@ private slots:
         QTest::addColumn<QString>("feature");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("wants");
+        // The title the page gives itself with the answer; a location
+        // granted finds no position here (2), or none in time (3).
         QTest::addColumn<QString>("title");
         QTest::newRow("notifications yes") << "notifications" << int(QMessageBox::Yes) << "mostrar notificações"
                                            << "granted";
         QTest::newRow("notifications no") << "notifications" << int(QMessageBox::No) << "mostrar notificações"
                                           << "denied";
         QTest::newRow("location yes") << "geolocation" << int(QMessageBox::Yes) << "saber a sua localização"
-                                      << "geo:2";
+                                      << "geo:[23]";
         QTest::newRow("location no") << "geolocation" << int(QMessageBox::No) << "saber a sua localização"
                                      << "geo:1";
     }
@@ -214,7 +216,7 @@ private slots:
         frmBrowser *browser = start();
         m_services->messages.answer = QMessageBox::StandardButton(answer);
         const QString address = m_server.url("/permission.html?f=" + feature);
-        QVERIFY(loadPage(browser->brwWebBrowser, address, title));
+        QVERIFY(loadAnswered(browser->brwWebBrowser, address, title));
         QCOMPARE(m_services->messages.shown.size(), 1);
         QCOMPARE(m_services->messages.shown.first().text,
                  QString("O site 127.0.0.1:%1 quer %2.\n\nPermitir?").arg(m_server.port).arg(wants));
@@ -222,17 +224,25 @@ private slots:
         std::unique_ptr<WebBrowser> other(m_services->browsers->create(nullptr));
         // A page that cannot be seen is not told its location.
         other->show();
-        QVERIFY(loadPage(other.get(), address, title));
+        QVERIFY(loadAnswered(other.get(), address, title));
         QCOMPARE(m_services->messages.shown.size(), 1);
     }
 
 private:
+    static bool loadAnswered(WebBrowser *control, const QString &address, const QString &title)
+    {
+        const QRegularExpression answered(QRegularExpression::anchoredPattern(title));
+        control->Navigate(address);
+        return runUntil([&] { return answered.match(control->LocationName()).hasMatch() && !control->Busy(); },
+                        patience);
+    }
+
     static QByteArray permissionScript(const QString &feature)
     {
         if (feature == "notifications")
             return "<script>Notification.requestPermission().then(p => { document.title = p; });</script>";
         return "<script>navigator.geolocation.getCurrentPosition(() => { document.title = 'geo:ok'; },"
-               " e => { document.title = 'geo:' + e.code; });</script>";
+               " e => { document.title = 'geo:' + e.code; }, { timeout: 3000 });</script>";
     }
 
     frmBrowser *start()
