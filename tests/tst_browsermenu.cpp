@@ -72,6 +72,22 @@ private slots:
         QCOMPARE(viewer->windowTitle(), QString("Código Fonte De: Pagina"));
     }
 
+    // The page the menu was opened on, not the default window's.
+    void sourceRequestShowsTheAskingWindowsPage()
+    {
+        control(defaultBrowser())->document.innerHtml = QStringLiteral("<p>predefinida</p>");
+        m_frame->item("newww")->trigger();
+        FakeWebBrowser *asking = control(browserWindows().last());
+        QVERIFY(asking != control(defaultBrowser()));
+        asking->document.innerHtml = QStringLiteral("<p>esta</p>");
+        asking->locationName = QStringLiteral("Esta");
+        emit asking->SourceRequested();
+        auto *viewer = qobject_cast<soucercode *>(m_services->windows->find("soucercode"));
+        QVERIFY(viewer);
+        QCOMPARE(viewer->Text1->toPlainText(), asking->document.innerHtml);
+        QCOMPARE(viewer->windowTitle(), QString("Código Fonte De: Esta"));
+    }
+
     void sourceRequestWithoutADocumentReportsIt()
     {
         FakeWebBrowser *page = control(defaultBrowser());

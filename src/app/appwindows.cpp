@@ -54,6 +54,8 @@ void defineAppWindows(Services &services)
     windows.defineShowCommand(QStringLiteral("notes"), QStringLiteral("Form4"));
     windows.defineCommand(QStringLiteral("exit"), [&services] { leaveProgram(services); });
     windows.defineCommand(QStringLiteral("source"), [&services] { showPageSource(services); });
+    windows.defineControlCommand(QStringLiteral("source"),
+                                 [&services](WebBrowser &control) { showPageSource(services, &control); });
     windows.defineCommand(QStringLiteral("addd"), [&services] { addCurrentAddress(services); });
     windows.defineCommand(QStringLiteral("seenotes"), [&windows] {
         if (auto *frame = windows.get<MDIForm1>(QStringLiteral("MDIForm1")))

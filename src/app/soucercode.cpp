@@ -176,23 +176,23 @@ void soucercode::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
-void showPageSource(Services &services)
+void showPageSource(Services &services, WebBrowser *control)
 {
-    reportFailure(services.errors, [&services] {
-        frmBrowser *browser = &defaultBrowser(services.windows);
+    reportFailure(services.errors, [&services, control] {
+        WebBrowser *page = control ? control : &services.windows.defaultControl();
         // The page is read before the viewer is made, so that a page without
         // a document leaves no hidden viewer behind.
         // Reading waits for the page, and a window closed meanwhile is gone
         // when the answer comes.
-        const QPointer<frmBrowser> guard(browser);
-        const QString markup = browser->brwWebBrowser->Document().documentElementInnerHtml();
+        const QPointer<WebBrowser> guard(page);
+        const QString markup = page->Document().documentElementInnerHtml();
         if (!guard)
             throw Failure(QStringLiteral("A janela de navegação foi fechada"));
         auto *viewer = services.windows.get<soucercode>(QStringLiteral("soucercode"));
         if (!viewer)
             throw Failure(QStringLiteral("Não foi possível abrir o código fonte"));
         viewer->Text1->setPlainText(markup);
-        viewer->setWindowTitle(QStringLiteral("Código Fonte De: ") + browser->brwWebBrowser->LocationName());
+        viewer->setWindowTitle(QStringLiteral("Código Fonte De: ") + page->LocationName());
         WindowRegistry::bringToFront(viewer);
     });
 }

@@ -14,6 +14,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 struct Services;
+class WebBrowser;
 
 // The page source viewer: the markup of a page, editable, appended to a text
 // file on request and that file opened with its associated program.
@@ -58,8 +59,8 @@ private:
     QHash<QWidget *, QString> m_help;
 };
 
-// "Ver código fonte": copies the markup of the default browser window's page
-// into the source viewer (creating it if needed), names the page in its
-// caption and shows it. A failure goes to the error list and the viewer is
-// not shown.
-void showPageSource(Services &services);
+// "Ver código fonte": copies the markup of the control's page (the default
+// browser window's when none is given) into the source viewer (creating it
+// if needed), names the page in its caption and shows it. A failure goes to
+// the error list and the viewer is not shown.
+void showPageSource(Services &services, WebBrowser *control = nullptr);

@@ -128,7 +128,7 @@ void frmBrowser::connectBrowser()
     connect(brwWebBrowser, &WebBrowser::NewWindowRequested, this,
             [this](const QString &address) { tryStep([&] { openInNewBrowserWindow(m_services.windows, address); }); });
     connect(brwWebBrowser, &WebBrowser::SourceRequested, this,
-            [this] { m_services.windows.runCommand(QStringLiteral("source")); });
+            [this] { m_services.windows.runCommand(QStringLiteral("source"), *brwWebBrowser); });
     connect(brwWebBrowser, &WebBrowser::SearchRequested, this,
             [this](const QString &text) { tryStep([&] { brwWebBrowser->Navigate(quickSearchAddress(text)); }); });
     connect(brwWebBrowser, &WebBrowser::StatusTextChange, this, &frmBrowser::onStatusText);

@@ -78,6 +78,22 @@ void WindowRegistry::runCommand(const QString &item)
     tryStep(step);
 }
 
+void WindowRegistry::defineControlCommand(const QString &item, ControlCommand command)
+{
+    m_controlCommands.insert(item, std::move(command));
+}
+
+void WindowRegistry::runCommand(const QString &item, WebBrowser &control)
+{
+    const auto command = m_controlCommands.constFind(item);
+    if (command == m_controlCommands.cend()) {
+        qCWarning(lcOmbrano) << "no command for a web control is defined for the item" << item;
+        return;
+    }
+    const ControlCommand step = *command;
+    tryStep([&step, &control] { step(control); });
+}
+
 void WindowRegistry::setFrameArea(QMdiArea *area, QWidget *bottom)
 {
     m_frameArea = area;

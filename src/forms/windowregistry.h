@@ -53,10 +53,17 @@ public:
     // The most common command: the item shows a window (made if need be).
     void defineShowCommand(const QString &item, const QString &window);
     bool hasCommand(const QString &item) const;
+    // A command that acts on a given web control (the page a context menu
+    // was opened on), registered under the item's name beside the plain
+    // command of the same item, which acts on the default browser window.
+    using ControlCommand = std::function<void(WebBrowser &)>;
+    void defineControlCommand(const QString &item, ControlCommand command);
     // Runs the item's command; a failure that reaches here is swallowed and
     // logged, as for any handler the window system calls. An item without a
     // command does nothing and is logged.
     void runCommand(const QString &item);
+    // Runs the item's command for that control, as runCommand does.
+    void runCommand(const QString &item, WebBrowser &control);
 
     // The child windows go into this area, the frame's bottom bars into the
     // box layout of that widget; the frame sets both when it is made.
@@ -114,6 +121,7 @@ private:
 
     QHash<QString, Definition> m_definitions;
     QHash<QString, Command> m_commands;
+    QHash<QString, ControlCommand> m_controlCommands;
     // The widget whose box layout holds the frame's bottom bars.
     QPointer<QWidget> m_frameBottom;
     QHash<QString, QPointer<QWidget>> m_defaults;
