@@ -5,9 +5,9 @@
 #include <QString>
 
 // Turns off the web engine's sandbox where it cannot run (as root), its
-// graphics acceleration where no display is attached; makes it speak
-// Portuguese of Portugal whatever LANG says. Runs before the application
-// object is made.
+// graphics acceleration where no display is attached, and draws pages in
+// software where there is no graphics device; makes it speak Portuguese of
+// Portugal whatever LANG says. Runs before the application object is made.
 void prepareWebEngineEnvironment();
 
 // How old the engine is: Qt WebEngine's version, the Chromium version it is
