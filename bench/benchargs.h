@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QDateTime>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -23,6 +26,17 @@ inline void printLoadedMoment()
 // PAGE is a local file or an address; the program is to print "ready" when
 // every window has loaded it (with --loading: started loading it), then
 // idle for SECONDS and leave. The windows open at WIDTHxHEIGHT.
+// Shows the window maximised, taking the whole screen from its first showing
+// as the program's frame and a browser a user starts do; without a size of
+// its own a bare view would load its page at 0 x 0 and draw nothing until
+// the window manager had maximised it.
+inline void showMaximisedFromTheStart(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
+}
+
 struct BenchArgs {
     int count = 1;
     QString page;

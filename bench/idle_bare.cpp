@@ -10,7 +10,6 @@
 #include "qtwebbrowserfactory.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -47,11 +46,8 @@ int main(int argc, char **argv)
         auto view = std::make_unique<QWebEngineView>();
         view->setPage(new QWebEnginePage(&profile, view.get()));
         view->resize(args.size);
-        if (args.maximised && QGuiApplication::primaryScreen()) {
-            view->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-            view->showMaximized();
-        } else if (args.maximised)
-            view->showMaximized();
+        if (args.maximised)
+            showMaximisedFromTheStart(view.get());
         else
             view->show();
         if (args.loading)

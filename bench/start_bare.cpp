@@ -11,7 +11,6 @@
 #include "starttimeline.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -39,13 +38,7 @@ int main(int argc, char **argv)
     QObject::connect(view.page(), &QWebEnginePage::urlChanged, &app,
                      [] { starttimeline::mark(QStringLiteral("page address changed")); });
     if (maximised) {
-        // A window maximised at its first showing takes the whole screen from
-        // the start, as the program's frame and a browser a user starts do;
-        // without a size of its own it would load its page at 0 x 0 and draw
-        // nothing until the window manager has maximised it.
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            view.setGeometry(screen->availableGeometry());
-        view.showMaximized();
+        showMaximisedFromTheStart(&view);
     } else {
         view.resize(size);
         view.show();

@@ -2,10 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soucercode.h"
 
-#include "defaultbrowser.h"
 #include "errorreporter.h"
 #include "failure.h"
-#include "frmbrowser.h"
 #include "imagebutton.h"
 #include "messagebox.h"
 #include "product.h"
