@@ -5,14 +5,43 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // The one way the program asks the user a question or tells them something.
 class MessageBox
 {
 public:
     virtual ~MessageBox() = default;
 
-    // Shows a modal message and returns the button the user chose; Enter
-    // chooses defaultButton, or the box's usual one when none is given.
+    struct Question {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+        // Enter chooses it; the box's usual one when none is given.
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    };
+    using Answer = std::function<void(QMessageBox::StandardButton)>;
+
+    // Shows the question, modal to the whole program, and returns at once:
+    // no event loop runs inside the caller. When the user answers, answer
+    // runs with the button chosen, unless context (the window or object
+    // that asked) has been destroyed by then; then nothing runs. A box
+    // taken away unanswered (its window gone) answers with its escape
+    // button: No, else Cancel, else Ok.
+    virtual void ask(const Question &question, const QObject *context, Answer answer) = 0;
+
+    // A message the user only acknowledges.
+    void tell(const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon)
+    {
+        ask({title, text, icon, QMessageBox::Ok, QMessageBox::NoButton}, nullptr, {});
+    }
+
+    // Shows a modal message and waits for the button the user chose: an
+    // event loop runs inside the caller. Kept only until every caller asks
+    // with ask().
     virtual QMessageBox::StandardButton show(const QString &title, const QString &text,
                                              QMessageBox::Icon icon = QMessageBox::NoIcon,
                                              QMessageBox::StandardButtons buttons = QMessageBox::Ok,

@@ -20,6 +20,7 @@
 #include "sqlitesettingsstore.h"
 #include "windowregistry.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -27,7 +28,11 @@ class QTimer;
 
 #include <functional>
 #include <memory>
+#include <utility>
 
+// Records every message. A question is answered with `answer` at once, as
+// if the user chose it, unless holdAnswers is set: then it waits, as a real
+// one does while the user reads it, until answerHeld().
 class FakeMessageBox : public MessageBox
 {
 public:
@@ -35,15 +40,51 @@ public:
         QString title, text;
         QMessageBox::Icon icon;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     };
     QList<Shown> shown;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
-    QMessageBox::StandardButton show(const QString &title, const QString &text, QMessageBox::Icon icon,
-                                     QMessageBox::StandardButtons, QMessageBox::StandardButton defaultButton) override
+    bool holdAnswers = false;
+
+    void ask(const Question &question, const QObject *context, Answer answerWith) override
     {
-        shown.append({title, text, icon, defaultButton});
+        shown.append({question.title, question.text, question.icon, question.defaultButton, question.buttons});
+        Held held {context, context != nullptr, std::move(answerWith)};
+        if (holdAnswers)
+            m_held.append(std::move(held));
+        else
+            held.give(answer);
+    }
+    // The questions still waiting for their answer.
+    int held() const { return int(m_held.size()); }
+    // Answers every waiting question with the button given.
+    void answerHeld(QMessageBox::StandardButton button)
+    {
+        const QList<Held> waiting = std::exchange(m_held, {});
+        for (const Held &held : waiting)
+            held.give(button);
+    }
+
+    QMessageBox::StandardButton show(const QString &title, const QString &text, QMessageBox::Icon icon,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton) override
+    {
+        shown.append({title, text, icon, defaultButton, buttons});
         return answer;
     }
+
+private:
+    struct Held {
+        QPointer<const QObject> context;
+        bool hasContext;
+        Answer answer;
+        void give(QMessageBox::StandardButton button) const
+        {
+            if (answer && (!hasContext || context))
+                answer(button);
+        }
+    };
+    QList<Held> m_held;
 };
 
 class FakeShell : public Shell

@@ -11,7 +11,59 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QPointer>
 #include <QUrl>
+
+#include <memory>
+
+namespace {
+
+QMessageBox::StandardButton escapeButton(QMessageBox::StandardButtons buttons)
+{
+    for (const QMessageBox::StandardButton button : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok}) {
+        if (buttons.testFlag(button))
+            return button;
+    }
+    return QMessageBox::NoButton;
+}
+
+} // namespace
+
+// The box lives on the heap and deletes itself once answered; it belongs to
+// the window that was active, so that it shows over it, and goes with that
+// window if the window goes first. Whoever asked is reached only through a
+// guard: a window closed while its question was open hears nothing.
+void QtMessageBox::ask(const Question &question, const QObject *context, Answer answer)
+{
+    auto *box = new QMessageBox(question.icon, question.title, question.text, question.buttons,
+                                QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    if (question.defaultButton != QMessageBox::NoButton)
+        box->setDefaultButton(question.defaultButton);
+    struct Pending {
+        QPointer<const QObject> context;
+        bool hasContext;
+        Answer answer;
+        bool answered = false;
+        void give(QMessageBox::StandardButton button)
+        {
+            if (answered)
+                return;
+            answered = true;
+            if (answer && (!hasContext || context))
+                answer(button);
+        }
+    };
+    auto pending = std::make_shared<Pending>(Pending {context, context != nullptr, std::move(answer)});
+    const QMessageBox::StandardButton escape = escapeButton(question.buttons);
+    QObject::connect(box, &QMessageBox::finished, box, [box, pending, escape](int) {
+        const QMessageBox::StandardButton chosen = box->standardButton(box->clickedButton());
+        pending->give(chosen == QMessageBox::NoButton ? escape : chosen);
+    });
+    QObject::connect(box, &QObject::destroyed, box, [pending, escape] { pending->give(escape); });
+    box->show();
+}
 
 QMessageBox::StandardButton QtMessageBox::show(const QString &title, const QString &text, QMessageBox::Icon icon,
                                                QMessageBox::StandardButtons buttons,
