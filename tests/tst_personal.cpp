@@ -50,6 +50,7 @@ const Field fields[] = {
 const QString deleted = QStringLiteral("Cookies Eliminados!");
 const QString notFound = QStringLiteral("Pasta de cookies não encontrada!");
 const QString someLeft = QStringLiteral("Alguns ficheiros não foram eliminados!");
+const QString nothingToDelete = QStringLiteral("Não há ficheiros para apagar!");
 
 void makeFile(const QString &path)
 {
@@ -530,12 +531,14 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("emptied");
-        QTest::newRow("another folder, yes") << "outra/" << int(QMessageBox::Yes) << true << true;
-        QTest::newRow("another folder, no") << "outra/" << int(QMessageBox::No) << true << false;
-        QTest::newRow("its parent, no") << "../" << int(QMessageBox::No) << true << false;
-        QTest::newRow("the cookie folder typed again") << "cookies" << int(QMessageBox::No) << false << true;
+        QTest::addColumn<QString>("status");
+        QTest::newRow("another folder, yes") << "outra/" << int(QMessageBox::Yes) << true << true << deleted;
+        QTest::newRow("another folder, no") << "outra/" << int(QMessageBox::No) << true << false << QString();
+        // It holds only the cookie folder: nothing to ask about.
+        QTest::newRow("its parent, yes") << "../" << int(QMessageBox::Yes) << false << false << nothingToDelete;
+        QTest::newRow("the cookie folder typed again") << "cookies" << int(QMessageBox::No) << false << true << deleted;
         QTest::newRow("the cookie folder by another way")
-            << "cookies-via-dots" << int(QMessageBox::No) << false << true;
+            << "cookies-via-dots" << int(QMessageBox::No) << false << true << deleted;
     }
     void anotherFolderIsEmptiedOnlyAfterAYes()
     {
@@ -543,6 +546,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, asked);
         QFETCH(bool, emptied);
+        QFETCH(QString, status);
         QTemporaryDir temp;
         const QString other = temp.filePath("outra/");
         makeFile(other + "notas.txt");
@@ -568,14 +572,122 @@ private slots:
             QCOMPARE(question.title, QString("Ombrano"));
             QCOMPARE(question.icon, QMessageBox::Question);
             QVERIFY2(question.text.contains("\"" + QDir::cleanPath(typed) + "\""), qPrintable(question.text));
-            QVERIFY2(question.text.contains(path == "outra/" ? "2 ficheiros" : "0 ficheiros"),
-                     qPrintable(question.text));
+            QVERIFY2(question.text.contains("2 ficheiros"), qPrintable(question.text));
         }
         const bool gone
             = !QFile::exists(path == "outra/" ? QString(other + "notas.txt") : QString(cookieFolder() + "Cookies"));
         QCOMPARE(gone, emptied);
         QCOMPARE(m_services->cookies.cleared, emptied ? 1 : 0);
-        QCOMPARE(w->status->text(), emptied ? deleted : QString());
+        QCOMPARE(w->status->text(), status);
+    }
+
+    // A folder other than the cookie folder that holds nothing the deletion
+    // would take is only reported: no question, nothing cleared.
+    void aFolderWithNothingToDeleteIsOnlyReported_data()
+    {
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("not there") << false << QStringList() << "" << notFound;
+        QTest::newRow("empty") << true << QStringList() << "" << nothingToDelete;
+        QTest::newRow("subfolders only") << true << QStringList({"Cache/data_0", "sub/x.txt"}) << ""
+                                         << nothingToDelete;
+        QTest::newRow("the engine's files only") << true << QStringList({"Cookies", "Cookies-journal"}) << ""
+                                                 << nothingToDelete;
+        QTest::newRow("a name prefix no file has") << true << QStringList({"cookie.txt"}) << "nenhum"
+                                                   << nothingToDelete;
+    }
+    void aFolderWithNothingToDeleteIsOnlyReported()
+    {
+        QFETCH(bool, made);
+        QFETCH(QStringList, files);
+        QFETCH(QString, prefix);
+        QFETCH(QString, status);
+        QTemporaryDir temp;
+        const QString folder = temp.filePath("outra/");
+        if (made)
+            QVERIFY(QDir().mkpath(folder));
+        for (const QString &file : files)
+            makeFile(folder + file);
+        m_services->cookies.engineFiles = {"Cookies", "Cookies-journal"};
+        Frmcookies *w = deleter();
+        w->Text1->setText(folder + prefix);
+        m_services->messages.answer = QMessageBox::Yes;
+        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QVERIFY(m_services->messages.shown.isEmpty());
+        QCOMPARE(w->status->text(), status);
+        QCOMPARE(m_services->cookies.cleared, 0);
+        for (const QString &file : files)
+            QVERIFY(QFile::exists(folder + file));
+    }
+
+    // The question returns at once. The window can close while it is open
+    // (its own Ok, or the frame), and the answer that comes after must find
+    // nothing to act on: no file deleted, nothing cleared, no crash.
+    void aQuestionAnsweredAfterTheWindowClosedDoesNothing_data()
+    {
+        QTest::addColumn<QString>("closer");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Ok, then yes") << "Ok" << int(QMessageBox::Yes);
+        QTest::newRow("Ok, then no") << "Ok" << int(QMessageBox::No);
+        QTest::newRow("the frame closes, then yes") << "frame" << int(QMessageBox::Yes);
+    }
+    void aQuestionAnsweredAfterTheWindowClosedDoesNothing()
+    {
+        QFETCH(QString, closer);
+        QFETCH(int, answer);
+        QTemporaryDir temp;
+        const QString folder = temp.filePath("outra/");
+        makeFile(folder + "notas.txt");
+        m_services->messages.holdAnswers = true;
+        QPointer<Frmcookies> w = deleter();
+        w->Text1->setText(folder);
+        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QCOMPARE(m_services->messages.held(), 1);
+        QVERIFY(m_services->messages.shown[0].text.contains("1 ficheiro"));
+        if (closer == "Ok")
+            QTest::mouseClick(w->Image2, Qt::LeftButton);
+        else
+            m_frame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isNull());
+        m_services->messages.answerHeld(QMessageBox::StandardButton(answer));
+        QVERIFY(QFile::exists(folder + "notas.txt"));
+        QCOMPARE(m_services->cookies.cleared, 0);
+    }
+
+    // Paths that name nothing, then Ok, then the deleter again on the
+    // cookie folder: nothing is asked, so nothing is left waiting for the
+    // closed window, and the cookie folder is emptied.
+    void pathsThatNameNothingThenOkThenTheCookieFolder()
+    {
+        const QString folder = cookieFolder();
+        makeFile(folder + "index.dat");
+        makeFile(folder + "ana@site[1].txt");
+        QTemporaryDir temp;
+        m_services->messages.holdAnswers = true;
+        QPointer<Frmcookies> w = deleter();
+        const QString built = w->Text1->text();
+        for (const QString &path : {QString(), QString("pasta/"), temp.filePath("nao-existe/")}) {
+            w->Text1->setText(path);
+            QTest::mouseClick(w->Image1, Qt::LeftButton);
+            QCOMPARE(w->status->text(), notFound);
+        }
+        QVERIFY(m_services->messages.shown.isEmpty());
+        QCOMPARE(m_services->messages.held(), 0);
+        QTest::mouseClick(w->Image2, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isNull());
+
+        w = deleter();
+        QVERIFY(w);
+        QCOMPARE(w->Text1->text(), built);
+        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QVERIFY(m_services->messages.shown.isEmpty());
+        QCOMPARE(w->status->text(), deleted);
+        QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+        QCOMPARE(m_services->cookies.cleared, 1);
     }
 
     void aMissingFolderDeletesNothingAndSaysSo()

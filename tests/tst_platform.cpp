@@ -32,6 +32,23 @@ public:
 
 } // namespace
 
+// Counts the events of one type that reach the object it filters.
+class EventCounter : public QObject
+{
+public:
+    explicit EventCounter(QEvent::Type type) : m_type(type) { }
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
 class TestPlatform : public QObject
 {
     Q_OBJECT
@@ -204,6 +221,49 @@ private slots:
         QSignalSpy clicks(&image, &ImageButton::clicked);
         QTest::keyClick(&image, Qt::Key(key));
         QCOMPARE(clicks.size(), presses);
+    }
+
+    // A click may close the button's window, and the window may be gone by
+    // the time the handler returns: the button hands the click on last,
+    // touches nothing of itself afterwards (the sanitizers see any touch),
+    // and keeps the press from going on to the window.
+    void aClickIsTheButtonsLastActAndStaysWithIt_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("mouse, the window goes") << false << true;
+        QTest::newRow("mouse, the window stays") << false << false;
+        QTest::newRow("Space, the window goes") << true << true;
+        QTest::newRow("Space, the window stays") << true << false;
+    }
+    void aClickIsTheButtonsLastActAndStaysWithIt()
+    {
+        QFETCH(bool, byKey);
+        QFETCH(bool, closes);
+        QPointer<QWidget> window = new QWidget;
+        auto *image = new ImageButton("Ok", "dialog-ok", QStyle::SP_DialogOkButton, window);
+        image->setGeometry(10, 10, 32, 32);
+        int clicks = 0;
+        connect(image, &ImageButton::clicked, window.data(), [&clicks, &window, closes] {
+            ++clicks;
+            if (!closes)
+                return;
+            window->deleteLater();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        EventCounter reachedWindow(byKey ? QEvent::KeyPress : QEvent::MouseButtonRelease);
+        window->installEventFilter(&reachedWindow);
+        window->show();
+        if (byKey) {
+            QTest::keyPress(image, Qt::Key_Space);
+        } else {
+            QTest::mousePress(image, Qt::LeftButton);
+            QTest::mouseRelease(image, Qt::LeftButton);
+        }
+        QCOMPARE(clicks, 1);
+        QCOMPARE(window.isNull(), closes);
+        QCOMPARE(reachedWindow.count, 0);
+        delete window;
     }
 
     // What can be pasted into a text box comes back from the store as it

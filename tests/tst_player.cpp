@@ -773,6 +773,34 @@ private slots:
         QCOMPARE(chooser->Text1->text(), QString("/"));
     }
 
+    // The message returns at once and the chooser goes back to C: once it
+    // is read; a chooser closed meanwhile (its own close, or the frame) is
+    // not made again by the answer.
+    void aDriveMessageReadAfterTheChooserClosedDoesNothing_data()
+    {
+        QTest::addColumn<bool>("frameCloses");
+        QTest::newRow("the chooser closes") << false;
+        QTest::newRow("the frame closes") << true;
+    }
+    void aDriveMessageReadAfterTheChooserClosedDoesNothing()
+    {
+        QFETCH(bool, frameCloses);
+        m_services->messages.holdAnswers = true;
+        QPointer<Form3> chooser = qobject_cast<Form3 *>(m_services->windows->show("Form3"));
+        emit chooser->Drive1->driveChanged("Z:\\");
+        QCOMPARE(m_services->messages.held(), 1);
+        if (frameCloses)
+            m_frame->close();
+        else
+            WindowRegistry::closeWindow(chooser);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(chooser.isNull());
+        m_services->messages.answerHeld(QMessageBox::Ok);
+        QVERIFY(!m_services->windows->find("Form3"));
+        QCOMPARE(m_services->messages.shown.size(), 1);
+        QVERIFY(m_services->errors.lines.isEmpty());
+    }
+
 private:
     void start() { m_frame = startOmbrano(*m_services->services); }
     // As the program's next run: new windows on a new store object.

@@ -370,6 +370,52 @@ private slots:
         QCOMPARE(entries(w->lstBlockedUrls), QStringList {"http://b.pt/"});
     }
 
+    // The question returns at once; the blocker can close while it is open
+    // (its close box, or the frame), and the white list it wrote on closing
+    // stays as it was whatever the answer.
+    void aQuestionAnsweredAfterTheBlockerClosedChangesNothing_data()
+    {
+        QTest::addColumn<bool>("fromBlocked");
+        QTest::addColumn<bool>("frameCloses");
+        QTest::newRow("allow, the blocker closes") << true << false;
+        QTest::newRow("remove, the blocker closes") << false << false;
+        QTest::newRow("allow, the frame closes") << true << true;
+        QTest::newRow("remove, the frame closes") << false << true;
+    }
+    void aQuestionAnsweredAfterTheBlockerClosedChangesNothing()
+    {
+        QFETCH(bool, fromBlocked);
+        QFETCH(bool, frameCloses);
+        writeWhiteList("http://a.pt/\r\n");
+        QPointer<Form8> w = openBlocker();
+        w->lstBlockedUrls->addItem("http://b.pt/");
+        m_services->messages.holdAnswers = true;
+        doubleClick(fromBlocked ? w->lstBlockedUrls : w->lstWhiteList, 0);
+        QCOMPARE(m_services->messages.held(), 1);
+        if (frameCloses)
+            m_frame->close();
+        else
+            WindowRegistry::closeWindow(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isNull());
+        m_services->messages.answerHeld(QMessageBox::Yes);
+        QCOMPARE(whiteListFile(), QByteArray("http://a.pt/\r\n"));
+    }
+
+    // The entry asked about is looked for again when the answer comes: one
+    // the list lost meanwhile is not mistaken for another.
+    void removingAnEntryThatWentMeanwhileRemovesNoOther()
+    {
+        writeWhiteList("http://a.pt/\r\nhttp://c.pt/\r\n");
+        Form8 *w = openBlocker();
+        m_services->messages.holdAnswers = true;
+        doubleClick(w->lstWhiteList, 0);
+        QCOMPARE(m_services->messages.shown.first().text, QString("Remover http://a.pt/ da lista?"));
+        delete w->lstWhiteList->takeItem(0);
+        m_services->messages.answerHeld(QMessageBox::Yes);
+        QCOMPARE(entries(w->lstWhiteList), QStringList {"http://c.pt/"});
+    }
+
     void allowingAnAddressAlreadyAllowedChangesNothing()
     {
         writeWhiteList("http://a.pt/\r\n");

@@ -277,6 +277,45 @@ private slots:
                  QStringList({"Download http://127.0.0.1:8080/espelho/ombranoupdate.zip"}));
     }
 
+    // The question comes after the window has closed and returns at once;
+    // the download needs the frame's browser window. Closed with the frame
+    // while the question is open, the answer downloads nothing and makes
+    // no browser window; with the frame still there it downloads.
+    void theUpdateQuestionAnsweredAfterTheFrameClosedDownloadsNothing_data()
+    {
+        QTest::addColumn<bool>("frameCloses");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("downloads");
+        QTest::newRow("frame open, yes") << false << int(QMessageBox::Yes) << 1;
+        QTest::newRow("frame open, no") << false << int(QMessageBox::No) << 0;
+        QTest::newRow("frame closed, yes") << true << int(QMessageBox::Yes) << 0;
+    }
+    void theUpdateQuestionAnsweredAfterTheFrameClosedDownloadsNothing()
+    {
+        QFETCH(bool, frameCloses);
+        QFETCH(int, answer);
+        QFETCH(int, downloads);
+        m_services->messages.holdAnswers = true;
+        QPointer<frmupdate> w = checkStarted();
+        m_services->http.answer("99");
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(m_services->messages.held(), 1);
+        QCOMPARE(m_services->messages.shown.first().title, QString("Update Available!"));
+        QPointer<MDIForm1> frame = m_frame;
+        if (frameCloses) {
+            m_frame->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!m_services->windows->find("frmBrowser"));
+        }
+        m_services->messages.answerHeld(QMessageBox::StandardButton(answer));
+        QCOMPARE(frame.isNull(), frameCloses);
+        if (frameCloses)
+            QVERIFY(!m_services->windows->find("frmBrowser"));
+        const int downloaded = browserControl() ? int(browserControl()->calls.filter("Download").size()) : 0;
+        QCOMPARE(downloaded, downloads);
+        QVERIFY(m_services->errors.lines.isEmpty());
+    }
+
     void closingBeforeTheAnswerAbandonsTheCheck_data()
     {
         QTest::addColumn<int>("ticks");

@@ -33,6 +33,9 @@ void ImageButton::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Taken here, so that nothing goes on to the parent; the click
+        // comes last, as a handler may close this button's window.
+        event->accept();
         emit clicked();
         return;
     }
@@ -52,11 +55,17 @@ void ImageButton::paintEvent(QPaintEvent *event)
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
+// The label has its release first and the event is taken, so that it is
+// not passed on to the parent: the click comes last, and nothing of the
+// button is touched after it, as a handler may close the button's window.
 void ImageButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    const bool click = event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     QLabel::mouseReleaseEvent(event);
+    if (!click)
+        return;
+    event->accept();
+    emit clicked();
 }
 
 void ImageButton::resizeEvent(QResizeEvent *event)

@@ -64,8 +64,8 @@ void Form10::driveChanged(const QString &drive)
 void Form10::choose()
 {
     if (Text1->text().isEmpty()) {
-        m_services.messages.show(QStringLiteral("Atenção!"), QStringLiteral("Por favor seleccione o executável!"),
-                                 QMessageBox::Critical, QMessageBox::Ok);
+        m_services.messages.tell(QStringLiteral("Atenção!"), QStringLiteral("Por favor seleccione o executável!"),
+                                 QMessageBox::Critical);
         return;
     }
     // Only the set-up box gets it: nothing is stored until "Aplicar".

@@ -22,7 +22,7 @@ void startProgram(Services &services, const QString &path, const QString &missin
             throw Failure(QStringLiteral("O programa não arrancou: ") + path);
     });
     if (!started)
-        services.messages.show(product::title(), missing, QMessageBox::NoIcon, QMessageBox::Ok);
+        services.messages.tell(product::title(), missing);
 }
 
 } // namespace

@@ -132,7 +132,7 @@ void Form9::SavePasswordList()
     const QString refused = outsideCodePage(text);
     if (!refused.isEmpty()) {
         const QString codePoint = QString::number(refused.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
-        m_services.messages.show(product::title(),
+        m_services.messages.tell(product::title(),
                                  QStringLiteral("A lista de passwords não foi guardada: o carácter \"%1\" (U+%2) "
                                                 "não pode ser guardado no ficheiro.")
                                      .arg(refused, codePoint),
@@ -141,6 +141,6 @@ void Form9::SavePasswordList()
     }
     reportFailure(m_services.errors, [this, &text] {
         passwordfile::write(passwordFile(), text);
-        m_services.messages.show(product::title(), QStringLiteral("A lista de passwords foi guardada!"));
+        m_services.messages.tell(product::title(), QStringLiteral("A lista de passwords foi guardada!"));
     });
 }

@@ -90,40 +90,22 @@ QString Frmcookies::folderOf(const QString &path)
     return QDir::cleanPath(path.left(path.lastIndexOf(QLatin1Char('/')) + 1));
 }
 
-int Frmcookies::filesToDelete() const
+int Frmcookies::filesToDelete(const QString &path) const
 {
     int count = 0;
-    const QString folder = folderOf(Text1->text());
-    const QString prefix = Text1->text().mid(Text1->text().lastIndexOf(QLatin1Char('/')) + 1);
+    const QString folder = folderOf(path);
+    const QString prefix = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     const QStringList all = patterns();
     const QList<QFileInfo> entries
         = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
-        if (!(entry.isSymLink() || entry.isFile()))
+        if (!(entry.isSymLink() || entry.isFile()) || m_services.cookies.isEngineFile(entry.absoluteFilePath()))
             continue;
         if (std::any_of(all.cbegin(), all.cend(),
                         [&](const QString &pattern) { return wildcard::matches(prefix + pattern, entry.fileName()); }))
             ++count;
     }
     return count;
-}
-
-// Every file of the folder goes and the running browser forgets its
-// cookies: for a folder other than the browser's own, the user says so
-// first.
-bool Frmcookies::deletionConfirmed()
-{
-    const QString folder = folderOf(Text1->text());
-    if (folder == m_cookieFolder)
-        return true;
-    const int count = filesToDelete();
-    const QString files = count == 1 ? QStringLiteral("1 ficheiro") : QStringLiteral("%1 ficheiros").arg(count);
-    const QString question = QStringLiteral("Apagar %1 da pasta \"%2\" e os cookies do navegador?\r\n"
-                                            "Esta pasta não é a pasta de cookies do Ombrano.")
-                                 .arg(files, folder);
-    return m_services.messages.show(product::title(), question, QMessageBox::Question,
-                                    QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
 }
 
 QStringList Frmcookies::patterns()
@@ -135,27 +117,61 @@ QStringList Frmcookies::patterns()
             "*.wav", "*.midi", "*.swf",  "*.htm", "*.bat",  "*.mov", "*.ppt", "*.mpeg", "*.doc",  "*.xls", "*.cab"};
 }
 
+// Every file of the folder goes and the running browser forgets its
+// cookies: for a folder other than the browser's own, the user says so
+// first. Only a folder that holds something to delete is asked about; one
+// that is not there, or holds nothing, is only reported. The question
+// returns at once: the deletion runs when the answer comes, on the path
+// asked about, and not at all if the window has closed by then.
 void Frmcookies::deleteCookies()
 {
-    const QString notFound = QStringLiteral("Pasta de cookies não encontrada!");
+    const QString path = Text1->text();
     // An empty or relative path would delete in the program's working
     // folder: it deletes nothing.
-    if (!QDir::isAbsolutePath(Text1->text())) {
-        status->setText(notFound);
+    if (!QDir::isAbsolutePath(path)) {
+        status->setText(notFound());
         return;
     }
-    if (!deletionConfirmed())
+    const QString folder = folderOf(path);
+    if (folder == m_cookieFolder)
+        return deleteFiles(path);
+    if (!QFileInfo(folder).isDir()) {
+        status->setText(notFound());
         return;
+    }
+    const int count = filesToDelete(path);
+    if (count == 0) {
+        status->setText(QStringLiteral("Não há ficheiros para apagar!"));
+        return;
+    }
+    const QString files = count == 1 ? QStringLiteral("1 ficheiro") : QStringLiteral("%1 ficheiros").arg(count);
+    const QString question = QStringLiteral("Apagar %1 da pasta \"%2\" e os cookies do navegador?\r\n"
+                                            "Esta pasta não é a pasta de cookies do Ombrano.")
+                                 .arg(files, folder);
+    m_services.messages.ask({product::title(), question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+                            this, [this, path](QMessageBox::StandardButton answer) {
+                                if (answer == QMessageBox::Yes)
+                                    deleteFiles(path);
+                            });
+}
+
+QString Frmcookies::notFound()
+{
+    return QStringLiteral("Pasta de cookies não encontrada!");
+}
+
+void Frmcookies::deleteFiles(const QString &path)
+{
     bool folderFound = false;
     bool allDeleted = true;
     for (const QString &pattern : patterns()) {
         // The path and the pattern make one name pattern, as the old
         // deletion took them: the folder is what comes before the last "/".
-        const QString path = Text1->text() + pattern;
-        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString name = path + pattern;
+        const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
         // The engine's own files stay: its cookies are cleared through it below.
         const wildcard::Deletion deletion
-            = wildcard::deleteMatching(path.left(slash + 1), path.mid(slash + 1),
+            = wildcard::deleteMatching(name.left(slash + 1), name.mid(slash + 1),
                                        [this](const QString &file) { return m_services.cookies.isEngineFile(file); });
         folderFound = folderFound || deletion.folderFound;
         allDeleted = allDeleted && deletion.deleted == deletion.matched;
@@ -164,7 +180,7 @@ void Frmcookies::deleteCookies()
     // database open: the running browser forgets them too.
     tryStep([this] { m_services.cookies.deleteAllCookies(); });
     if (!folderFound)
-        status->setText(notFound);
+        status->setText(notFound());
     else if (!allDeleted)
         status->setText(QStringLiteral("Alguns ficheiros não foram eliminados!"));
     else

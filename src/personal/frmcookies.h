@@ -44,10 +44,11 @@ public:
 
 private:
     void deleteCookies();
-    bool deletionConfirmed();
-    // How many files of the folder Text1 names a deletion would take.
-    int filesToDelete() const;
+    void deleteFiles(const QString &path);
+    // How many files of the folder the path names a deletion would take.
+    int filesToDelete(const QString &path) const;
     static QString folderOf(const QString &path);
+    static QString notFound();
 
     Services &m_services;
     // The folder of the path built at Load.

@@ -56,12 +56,14 @@ void Form3::driveChanged(const QString &drive)
 {
     if (tryStep([this, &drive] { Dir1->setPath(DriveList::folderOf(drive)); }))
         return;
-    m_services.messages.show(QStringLiteral("Erro"), QStringLiteral("Drive não encontrada ou com problemas!"),
-                             QMessageBox::Critical, QMessageBox::Ok);
-    // Back to the system drive, which raises this again for it; should that
-    // fail too, once is enough.
-    if (drive.compare(systemDrive, Qt::CaseInsensitive) != 0)
-        tryStep([this] { Drive1->setDrive(systemDrive); });
+    // Back to the system drive once the message is read, which raises this
+    // again for it; should that fail too, once is enough.
+    m_services.messages.ask({QStringLiteral("Erro"), QStringLiteral("Drive não encontrada ou com problemas!"),
+                             QMessageBox::Critical, QMessageBox::Ok},
+                            this, [this, drive](QMessageBox::StandardButton) {
+                                if (drive.compare(systemDrive, Qt::CaseInsensitive) != 0)
+                                    tryStep([this] { Drive1->setDrive(systemDrive); });
+                            });
 }
 
 // A folder that does not exist (the box is empty until a folder is chosen)

@@ -216,24 +216,32 @@ void Form8::askToAllow(QListWidgetItem *item)
     if (lstBlockedUrls->count() == 0 || !item)
         return;
     const QString entry = item->text();
-    const auto answer
-        = m_services.messages.show(product::title(), QStringLiteral("Adicionar ") + entry + QStringLiteral(" á lista?"),
-                                   QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
     // The address stays on the blocked list; the file is written at the
     // next Ok or close.
-    if (answer == QMessageBox::Yes && !isInList(lstWhiteList, entry))
-        lstWhiteList->addItem(entry);
+    m_services.messages.ask({product::title(), QStringLiteral("Adicionar ") + entry + QStringLiteral(" á lista?"),
+                             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+                            this, [this, entry](QMessageBox::StandardButton answer) {
+                                if (answer == QMessageBox::Yes && !isInList(lstWhiteList, entry))
+                                    lstWhiteList->addItem(entry);
+                            });
 }
 
 void Form8::askToRemove(QListWidgetItem *item)
 {
     if (lstWhiteList->count() == 0 || !item)
         return;
-    const auto answer = m_services.messages.show(
-        product::title(), QStringLiteral("Remover ") + item->text() + QStringLiteral(" da lista?"),
-        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        delete item;
+    // The item may have gone while the question was open: the entry is
+    // looked for again by its text.
+    const QString entry = item->text();
+    m_services.messages.ask({product::title(), QStringLiteral("Remover ") + entry + QStringLiteral(" da lista?"),
+                             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+                            this, [this, entry](QMessageBox::StandardButton answer) {
+                                if (answer != QMessageBox::Yes)
+                                    return;
+                                const QList<QListWidgetItem *> found = lstWhiteList->findItems(entry, Qt::MatchExactly);
+                                if (!found.isEmpty())
+                                    delete found.first();
+                            });
 }
 
 void Form8::closeEvent(QCloseEvent *event)

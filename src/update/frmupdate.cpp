@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QUrl>
 
 namespace {
@@ -31,25 +32,31 @@ QFont verdana(const QFont &base)
 }
 
 // What follows the check once the window has closed; it needs nothing of
-// the window.
+// the window. The answer belongs to the frame, whose browser window
+// downloads the update: once the frame has closed there is nothing to
+// download with.
 void tellTheUser(Services &services, bool updateAvailable)
 {
     if (!updateAvailable) {
-        services.messages.show(QStringLiteral("Up To date!"), QStringLiteral("You have the latest version of Ombrano."),
-                               QMessageBox::Information, QMessageBox::Ok);
+        services.messages.tell(QStringLiteral("Up To date!"), QStringLiteral("You have the latest version of Ombrano."),
+                               QMessageBox::Information);
         return;
     }
-    const QMessageBox::StandardButton answer
-        = services.messages.show(QStringLiteral("Update Available!"),
-                                 QStringLiteral("There is an update available,\r\n"
-                                                "Please Close Ombrano Before Instaling The Update.\r\n"
-                                                "Do you want to download the update?"),
-                                 QMessageBox::Information, QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
-    reportFailure(services.errors, [&services] {
-        services.windows.defaultControl().Download(product::site() + QStringLiteral("/ombranoupdate.zip"));
-    });
+    services.messages.ask({QStringLiteral("Update Available!"),
+                           QStringLiteral("There is an update available,\r\n"
+                                          "Please Close Ombrano Before Instaling The Update.\r\n"
+                                          "Do you want to download the update?"),
+                           QMessageBox::Information, QMessageBox::Yes | QMessageBox::No},
+                          services.windows.frameArea() ? static_cast<QObject *>(services.windows.frameArea())
+                                                       : static_cast<QObject *>(&services.windows),
+                          [&services](QMessageBox::StandardButton answer) {
+                              if (answer != QMessageBox::Yes)
+                                  return;
+                              reportFailure(services.errors, [&services] {
+                                  services.windows.defaultControl().Download(product::site()
+                                                                             + QStringLiteral("/ombranoupdate.zip"));
+                              });
+                          });
 }
 
 } // namespace

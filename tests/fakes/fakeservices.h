@@ -99,21 +99,57 @@ public:
     }
 };
 
+// Records every chooser. It is answered with `answer` at once, as if the
+// user chose it (empty cancels), unless holdAnswers is set: then it waits
+// until answerHeld().
 class FakeFileDialogs : public FileDialogs
 {
 public:
     QString answer; // what the user chooses; empty cancels
     QStringList asked; // the suggested paths or folders
-    QString saveFileName(QWidget *, const QString &, const QString &suggestedPath) override
+    bool holdAnswers = false;
+
+    void saveFileName(QWidget *, const QString &, const QString &suggestedPath, const QObject *context,
+                      Answer answerWith) override
     {
-        asked.append(suggestedPath);
-        return answer;
+        choose(suggestedPath, context, std::move(answerWith));
     }
-    QString openFileName(QWidget *, const QString &, const QString &folder, const QString &) override
+    void openFileName(QWidget *, const QString &, const QString &folder, const QString &, const QObject *context,
+                      Answer answerWith) override
     {
-        asked.append(folder);
-        return answer;
+        choose(folder, context, std::move(answerWith));
     }
+    // The choosers still waiting.
+    int held() const { return int(m_held.size()); }
+    // Answers every waiting chooser with the path given.
+    void answerHeld(const QString &path)
+    {
+        const QList<Held> waiting = std::exchange(m_held, {});
+        for (const Held &held : waiting)
+            held.give(path);
+    }
+
+private:
+    struct Held {
+        QPointer<const QObject> context;
+        bool hasContext;
+        Answer answer;
+        void give(const QString &path) const
+        {
+            if (answer && (!hasContext || context))
+                answer(path);
+        }
+    };
+    void choose(const QString &offered, const QObject *context, Answer answerWith)
+    {
+        asked.append(offered);
+        Held held {context, context != nullptr, std::move(answerWith)};
+        if (holdAnswers)
+            m_held.append(std::move(held));
+        else
+            held.give(answer);
+    }
+    QList<Held> m_held;
 };
 
 class FakeProgram : public Program

@@ -93,15 +93,64 @@ bool DesktopShell::open(const QString &fileOrAddress)
     return QDesktopServices::openUrl(url);
 }
 
-QString QtFileDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath)
+namespace {
+
+// The chooser lives on the heap and deletes itself once answered; it is
+// modal to its parent window (to the whole program without one) and goes
+// with that window if the window goes first. Whoever asked is reached only
+// through a guard, as with a question.
+void choose(QFileDialog *dialog, const QObject *context, FileDialogs::Answer answer)
 {
-    return QFileDialog::getSaveFileName(parent, caption, suggestedPath);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    struct Pending {
+        QPointer<const QObject> context;
+        bool hasContext;
+        FileDialogs::Answer answer;
+        bool answered = false;
+        void give(const QString &path)
+        {
+            if (answered)
+                return;
+            answered = true;
+            if (answer && (!hasContext || context))
+                answer(path);
+        }
+    };
+    auto pending = std::make_shared<Pending>(Pending {context, context != nullptr, std::move(answer)});
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, pending](int result) {
+        pending->give(result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString());
+    });
+    QObject::connect(dialog, &QObject::destroyed, dialog, [pending] { pending->give(QString()); });
+    dialog->open();
 }
 
-QString QtFileDialogs::openFileName(QWidget *parent, const QString &caption, const QString &folder,
-                                    const QString &filter)
+// A chooser for a window inside the frame goes when that window goes.
+QWidget *ownerOf(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    return parent ? parent : QApplication::activeWindow();
+}
+
+} // namespace
+
+void QtFileDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                                 const QObject *context, Answer answer)
+{
+    auto *dialog = new QFileDialog(ownerOf(parent), caption);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    const QFileInfo suggested(suggestedPath);
+    dialog->setDirectory(suggested.absolutePath());
+    dialog->selectFile(suggested.fileName());
+    choose(dialog, context, std::move(answer));
+}
+
+void QtFileDialogs::openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter, const QObject *context, Answer answer)
+{
+    auto *dialog = new QFileDialog(ownerOf(parent), caption, folder, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    choose(dialog, context, std::move(answer));
 }
 
 void QtProgram::endNow()

@@ -26,9 +26,10 @@ public:
 class QtFileDialogs : public FileDialogs
 {
 public:
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath) override;
-    QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
-                         const QString &filter) override;
+    void saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath, const QObject *context,
+                      Answer answer) override;
+    void openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                      const QObject *context, Answer answer) override;
 };
 
 class QtProgram : public Program

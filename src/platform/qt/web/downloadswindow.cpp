@@ -3,13 +3,18 @@
 #include "downloadswindow.h"
 
 #include "filedialogs.h"
+#include "logging.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -38,30 +43,68 @@ DownloadsWindow::DownloadsWindow(QWidget *parent) : QWidget(parent)
     resize(480, 160);
 }
 
+// The engine wants a download accepted or refused before its signal
+// returns, and a chooser must not hold the program meanwhile: the download
+// starts at once into a hidden file beside the suggested one, and goes to
+// the place chosen when both the user and the download are done. Cancelled,
+// it stops and its file goes.
 void DownloadsWindow::take(QWebEngineDownloadRequest *download, FileDialogs &dialogs)
 {
     if (download->isSavePageDownload()) {
-        track(download);
+        track(download, download->downloadDirectory() + QLatin1Char('/') + download->downloadFileName());
         return;
     }
     const QString suggested = download->downloadDirectory() + QLatin1Char('/') + download->downloadFileName();
-    const QString path = dialogs.saveFileName(nullptr, QStringLiteral("Guardar ficheiro"), suggested);
-    if (path.isEmpty()) {
-        download->cancel();
-        return;
-    }
-    const QFileInfo target(path);
-    download->setDownloadDirectory(target.absolutePath());
-    download->setDownloadFileName(target.fileName());
+    download->setDownloadFileName(
+        QStringLiteral(".ombrano-%1-%2.part").arg(QString::number(download->id()), download->downloadFileName()));
     download->accept();
-    track(download);
+    struct Outcome {
+        // Where the user wants the file: unknown until answered, empty when
+        // they cancelled.
+        std::optional<QString> target;
+        bool settled = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    // Once the user has answered and the download has ended, and only once.
+    const auto settle = [download, outcome] {
+        if (outcome->settled || !outcome->target || !download->isFinished())
+            return;
+        outcome->settled = true;
+        const QString partial = download->downloadDirectory() + QLatin1Char('/') + download->downloadFileName();
+        if (download->state() == QWebEngineDownloadRequest::DownloadCompleted && !outcome->target->isEmpty())
+            place(partial, *outcome->target);
+        else
+            QFile::remove(partial);
+    };
+    // Connected before the row's own reactions, so that the file is in its
+    // place by the time the row says the download is done.
+    connect(download, &QWebEngineDownloadRequest::stateChanged, this, settle);
+    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, settle);
+    dialogs.saveFileName(nullptr, QStringLiteral("Guardar ficheiro"), suggested, download,
+                         [this, download, outcome, settle](const QString &path) {
+                             outcome->target = path;
+                             if (path.isEmpty())
+                                 download->cancel();
+                             else
+                                 track(download, path);
+                             settle();
+                         });
 }
 
-void DownloadsWindow::track(QWebEngineDownloadRequest *download)
+void DownloadsWindow::place(const QString &partial, const QString &target)
+{
+    // The chooser asked before a file was written over.
+    if (QFileInfo::exists(target))
+        QFile::remove(target);
+    if (!QFile::rename(partial, target))
+        qCWarning(lcOmbrano) << "a download could not be moved to" << target;
+}
+
+void DownloadsWindow::track(QWebEngineDownloadRequest *download, const QString &path)
 {
     auto *row = new QWidget(this);
     auto *layout = new QVBoxLayout(row);
-    auto *name = new QLabel(download->downloadDirectory() + QLatin1Char('/') + download->downloadFileName(), row);
+    auto *name = new QLabel(path, row);
     auto *bar = new QProgressBar(row);
     auto *state = new QLabel(stateText(download), row);
     auto *cancel = new QPushButton(QStringLiteral("Cancelar"), row);

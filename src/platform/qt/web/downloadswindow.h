@@ -17,10 +17,13 @@ public:
     explicit DownloadsWindow(QWidget *parent = nullptr);
 
     // A download the engine starts: asks where to save it (a page being
-    // saved already knows), then shows its progress.
+    // saved already knows), then shows its progress. Returns at once.
     void take(QWebEngineDownloadRequest *download, FileDialogs &dialogs);
-    void track(QWebEngineDownloadRequest *download);
+    // Shows a download's progress under the path it is saved to.
+    void track(QWebEngineDownloadRequest *download, const QString &path);
 
 private:
+    static void place(const QString &partial, const QString &target);
+
     QVBoxLayout *m_rows;
 };

@@ -4,7 +4,9 @@
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
+#include <QTimer>
 #include <QWebEngineView>
 
 PagePrinter::PagePrinter() = default;
@@ -17,15 +19,28 @@ QPrinter &PagePrinter::printer()
     return *m_printer;
 }
 
+// The dialogs return at once and go with the window they were opened for;
+// the page is printed only if its view is still there when the user says so.
 void PagePrinter::print(QWebEngineView *view, QWidget *parent)
 {
-    QPrintDialog dialog(&printer(), parent);
-    if (dialog.exec() == QDialog::Accepted)
-        view->print(&printer());
+    auto *dialog = new QPrintDialog(&printer(), parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, view, [this, view] { view->print(&printer()); });
+    dialog->open();
 }
 
+// Qt's page set-up dialog on this system hands its choices to the printer
+// only when it returns from its own exec(), never through open(). It runs
+// from an event of its own, then, once the command has returned: nothing
+// of the window that asked is on the stack while it waits, and a window
+// closed meanwhile takes the dialog with it, which ends the wait.
 void PagePrinter::pageSetup(QWidget *parent)
 {
-    QPageSetupDialog dialog(&printer(), parent);
-    dialog.exec();
+    auto *dialog = new QPageSetupDialog(&printer(), parent);
+    QTimer::singleShot(0, dialog, [dialog] {
+        const QPointer<QPageSetupDialog> guard(dialog);
+        dialog->exec();
+        if (guard)
+            guard->deleteLater();
+    });
 }

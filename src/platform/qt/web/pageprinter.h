@@ -17,7 +17,8 @@ public:
     PagePrinter();
     ~PagePrinter();
 
-    // The print dialog, then the view's page on the chosen printer.
+    // The print dialog, then the view's page on the chosen printer. Both
+    // return at once; the dialogs go with the parent window.
     void print(QWebEngineView *view, QWidget *parent);
     void pageSetup(QWidget *parent);
 

@@ -45,13 +45,16 @@ void WebPageCommands::run(int command)
     }
 }
 
+// The choosers return at once; the answer comes to the control only if it
+// is still there, and is acted on as things stand then.
 void WebPageCommands::openFile()
 {
-    const QString path = m_tools.dialogs.openFileName(
-        &m_browser, QStringLiteral("Abrir"), QDir::homePath(),
-        QStringLiteral("Páginas (*.htm *.html *.xhtml *.txt);;Todos os ficheiros (*)"));
-    if (!path.isEmpty())
-        m_browser.Navigate(path);
+    m_tools.dialogs.openFileName(&m_browser, QStringLiteral("Abrir"), QDir::homePath(),
+                                 QStringLiteral("Páginas (*.htm *.html *.xhtml *.txt);;Todos os ficheiros (*)"),
+                                 &m_browser, [this](const QString &path) {
+                                     if (!path.isEmpty())
+                                         m_browser.Navigate(path);
+                                 });
 }
 
 void WebPageCommands::savePage(bool askAlways)
@@ -59,20 +62,26 @@ void WebPageCommands::savePage(bool askAlways)
     QWebEnginePage *page = m_browser.page();
     // Saving again without asking is for the page saved before only; another
     // page would silently overwrite that page's file.
-    QString path = page->url() == m_savedUrl ? m_savedPath : QString();
-    if (askAlways || path.isEmpty()) {
-        QString name = QFileInfo(page->url().path()).fileName();
-        if (name.isEmpty())
-            name = QStringLiteral("pagina.html");
-        path = m_tools.dialogs.saveFileName(&m_browser, QStringLiteral("Guardar Página"),
-                                            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
-                                                + QLatin1Char('/') + name);
-    }
-    if (path.isEmpty())
-        return;
+    const QString path = page->url() == m_savedUrl ? m_savedPath : QString();
+    if (!askAlways && !path.isEmpty())
+        return saveTo(path, page->url());
+    QString name = QFileInfo(page->url().path()).fileName();
+    if (name.isEmpty())
+        name = QStringLiteral("pagina.html");
+    m_tools.dialogs.saveFileName(&m_browser, QStringLiteral("Guardar Página"),
+                                 QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QLatin1Char('/')
+                                     + name,
+                                 &m_browser, [this](const QString &chosen) {
+                                     if (!chosen.isEmpty())
+                                         saveTo(chosen, m_browser.page()->url());
+                                 });
+}
+
+void WebPageCommands::saveTo(const QString &path, const QUrl &url)
+{
     m_savedPath = path;
-    m_savedUrl = page->url();
-    page->save(path, QWebEngineDownloadRequest::CompleteHtmlSaveFormat);
+    m_savedUrl = url;
+    m_browser.page()->save(path, QWebEngineDownloadRequest::CompleteHtmlSaveFormat);
 }
 
 void WebPageCommands::showProperties()
@@ -81,7 +90,7 @@ void WebPageCommands::showProperties()
     const QString type = m_browser.showsAboutText() ? QStringLiteral("Página interna") : QStringLiteral("Documento HTML");
     const QString size = url.isLocalFile() ? QStringLiteral("%1 bytes").arg(QFileInfo(url.toLocalFile()).size())
                                            : QStringLiteral("desconhecido");
-    m_tools.messages.show(QStringLiteral("Propriedades"),
+    m_tools.messages.tell(QStringLiteral("Propriedades"),
                           QStringLiteral("Título: %1\nEndereço: %2\nTipo: %3\nTamanho: %4")
                               .arg(m_browser.LocationName(), m_browser.LocationURL(), type, size),
                           QMessageBox::Information);

@@ -28,6 +28,7 @@ public:
 private:
     void openFile();
     void savePage(bool askAlways);
+    void saveTo(const QString &path, const QUrl &url);
     void showProperties();
 
     QtWebBrowser &m_browser;
