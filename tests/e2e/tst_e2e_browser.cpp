@@ -7,9 +7,11 @@
 #include "ombrano.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QHttpServerResponse>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -227,6 +229,43 @@ private slots:
         DownloadsWindow *downloads = m_services->engine().downloads();
         QTRY_VERIFY_WITH_TIMEOUT(!downloads->findChildren<QLabel *>().isEmpty(), patience);
         QTRY_VERIFY_WITH_TIMEOUT(labelTexts(downloads).contains("Concluído"), patience);
+    }
+
+    // The download starts while the user chooses where it goes, and reaches
+    // that place whether the user answers before or after it has ended; a
+    // cancelled one leaves no file anywhere.
+    void aDownloadGoesWhereTheUserChoseOrNowhere_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("afterItEnded");
+        QTest::newRow("chosen at once") << true << false;
+        QTest::newRow("chosen after it ended") << true << true;
+        QTest::newRow("cancelled at once") << false << false;
+        QTest::newRow("cancelled after it ended") << false << true;
+    }
+    void aDownloadGoesWhereTheUserChoseOrNowhere()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(bool, afterItEnded);
+        frmBrowser *browser = start();
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
+        const QString waiting = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/transferencias";
+        const auto partials = [waiting] { return QDir(waiting).entryList({"*-file.bin.part"}, QDir::Files); };
+        for (const QString &left : partials())
+            QFile::remove(waiting + '/' + left);
+        const QString target = m_services->folder.filePath("recebido.bin");
+        m_services->dialogs.holdAnswers = true;
+        browser->brwWebBrowser->Navigate(m_server.url("/file.bin"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_services->dialogs.held(), 1, patience);
+        if (afterItEnded) {
+            QTRY_COMPARE_WITH_TIMEOUT(partials().size(), 1, patience);
+            QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(waiting + '/' + partials().first()).size(), qint64(200000), patience);
+        }
+        m_services->dialogs.answerHeld(chosen ? target : QString());
+        if (chosen)
+            QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(target).size(), qint64(200000), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(partials().isEmpty(), patience);
+        QCOMPARE(QFileInfo::exists(target), chosen);
     }
 
 private:

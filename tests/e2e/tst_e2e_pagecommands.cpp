@@ -4,6 +4,7 @@
 #include "frmbrowser.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "windowregistry.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -121,6 +122,33 @@ private slots:
         QVERIFY(shown.text.contains("Título: Local"));
         QVERIFY(shown.text.contains(browser()->brwWebBrowser->LocationURL()));
         QVERIFY(shown.text.contains(QString("Tamanho: %1 bytes").arg(local.size())));
+    }
+
+    // The choosers return at once. The browser window can close while one
+    // is open; the answer that comes after finds no window to act on, and
+    // does not make one.
+    void aChooserAnsweredAfterTheWindowClosedDoesNothing_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("open") << "open2";
+        QTest::newRow("save") << "savep";
+        QTest::newRow("save as") << "saveas";
+    }
+    void aChooserAnsweredAfterTheWindowClosedDoesNothing()
+    {
+        QFETCH(QString, item);
+        MDIForm1 *frame = startOn("/texto.html", "Texto");
+        QVERIFY(frame);
+        m_services->dialogs.holdAnswers = true;
+        frame->item(item)->trigger();
+        QCOMPARE(m_services->dialogs.held(), 1);
+        QPointer<frmBrowser> window = browser();
+        WindowRegistry::closeWindow(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        m_services->dialogs.answerHeld(m_services->folder.filePath("escolhido.html"));
+        QVERIFY(!m_services->windows->find("frmBrowser"));
+        QVERIFY(m_services->errors.lines.isEmpty());
     }
 
 private:

@@ -5,11 +5,13 @@
 #include "filedialogs.h"
 #include "logging.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 
@@ -45,7 +47,7 @@ DownloadsWindow::DownloadsWindow(QWidget *parent) : QWidget(parent)
 
 // The engine wants a download accepted or refused before its signal
 // returns, and a chooser must not hold the program meanwhile: the download
-// starts at once into a hidden file beside the suggested one, and goes to
+// starts at once into a file of the program's own, and goes to
 // the place chosen when both the user and the download are done. Cancelled,
 // it stops and its file goes.
 void DownloadsWindow::take(QWebEngineDownloadRequest *download, FileDialogs &dialogs)
@@ -55,8 +57,14 @@ void DownloadsWindow::take(QWebEngineDownloadRequest *download, FileDialogs &dia
         return;
     }
     const QString suggested = download->downloadDirectory() + QLatin1Char('/') + download->downloadFileName();
+    // The program's own folder, not the suggested one: that may not exist,
+    // and the user may be about to choose another.
+    const QString waiting = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+        + QStringLiteral("/transferencias");
+    QDir().mkpath(waiting);
+    download->setDownloadDirectory(waiting);
     download->setDownloadFileName(
-        QStringLiteral(".ombrano-%1-%2.part").arg(QString::number(download->id()), download->downloadFileName()));
+        QStringLiteral("%1-%2.part").arg(QString::number(download->id()), download->downloadFileName()));
     download->accept();
     struct Outcome {
         // Where the user wants the file: unknown until answered, empty when
