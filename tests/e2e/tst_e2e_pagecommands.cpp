@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHttpServerResponse>
+#include <QPrintDialog>
 #include <QtTest>
 
 namespace {
@@ -148,6 +149,25 @@ private slots:
         QVERIFY(window.isNull());
         m_services->dialogs.answerHeld(m_services->folder.filePath("escolhido.html"));
         QVERIFY(!m_services->windows->find("frmBrowser"));
+        QVERIFY(m_services->errors.lines.isEmpty());
+    }
+
+    // The print dialog returns at once and goes with the browser window it
+    // was opened for: closing the window while it is open prints nothing
+    // and leaves no dialog behind.
+    void thePrintDialogGoesWithItsWindow()
+    {
+        MDIForm1 *frame = startOn("/texto.html", "Texto");
+        QVERIFY(frame);
+        QPointer<frmBrowser> window = browser();
+        frame->item("print")->trigger();
+        QPointer<QPrintDialog> dialog = window->findChild<QPrintDialog *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), patience);
+        WindowRegistry::closeWindow(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        QVERIFY(dialog.isNull());
         QVERIFY(m_services->errors.lines.isEmpty());
     }
 
