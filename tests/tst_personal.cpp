@@ -591,12 +591,11 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("not there") << false << QStringList() << "" << notFound;
         QTest::newRow("empty") << true << QStringList() << "" << nothingToDelete;
-        QTest::newRow("subfolders only") << true << QStringList({"Cache/data_0", "sub/x.txt"}) << ""
-                                         << nothingToDelete;
-        QTest::newRow("the engine's files only") << true << QStringList({"Cookies", "Cookies-journal"}) << ""
-                                                 << nothingToDelete;
-        QTest::newRow("a name prefix no file has") << true << QStringList({"cookie.txt"}) << "nenhum"
-                                                   << nothingToDelete;
+        QTest::newRow("subfolders only") << true << QStringList({"Cache/data_0", "sub/x.txt"}) << "" << nothingToDelete;
+        QTest::newRow("the engine's files only")
+            << true << QStringList({"Cookies", "Cookies-journal"}) << "" << nothingToDelete;
+        QTest::newRow("a name prefix no file has")
+            << true << QStringList({"cookie.txt"}) << "nenhum" << nothingToDelete;
     }
     void aFolderWithNothingToDeleteIsOnlyReported()
     {

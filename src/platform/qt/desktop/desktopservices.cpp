@@ -144,8 +144,8 @@ void QtFileDialogs::saveFileName(QWidget *parent, const QString &caption, const 
     choose(dialog, context, std::move(answer));
 }
 
-void QtFileDialogs::openFileName(QWidget *parent, const QString &caption, const QString &folder,
-                                 const QString &filter, const QObject *context, Answer answer)
+void QtFileDialogs::openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                                 const QObject *context, Answer answer)
 {
     auto *dialog = new QFileDialog(ownerOf(parent), caption, folder, filter);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);

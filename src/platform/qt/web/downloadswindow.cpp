@@ -59,8 +59,8 @@ void DownloadsWindow::take(QWebEngineDownloadRequest *download, FileDialogs &dia
     const QString suggested = download->downloadDirectory() + QLatin1Char('/') + download->downloadFileName();
     // The program's own folder, not the suggested one: that may not exist,
     // and the user may be about to choose another.
-    const QString waiting = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-        + QStringLiteral("/transferencias");
+    const QString waiting
+        = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/transferencias");
     QDir().mkpath(waiting);
     download->setDownloadDirectory(waiting);
     download->setDownloadFileName(

@@ -3,8 +3,8 @@
 #include "pageprinter.h"
 
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <QWebEngineView>
