@@ -2,18 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "fakeservices.h"
-#include "imagebutton.h"
-#include "logging.h"
 #include "ombrano.h"
+#include "windowwalk.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMdiSubWindow>
-#include <QMenu>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,29 +13,8 @@
 
 namespace {
 
-// What the application object's catch-all logged, with the step of the walk
-// that was running; and how many failures were caught where they arose.
-struct Watch {
-    QString step;
-    QStringList escaped;
-    int caught = 0;
-    QtMessageHandler previous = nullptr;
-    // Questions wait for their answer as real ones do; each step answers
-    // them once it has run, so an answer runs from the event loop too.
-    FakeMessageBox *messages = nullptr;
-};
-Watch watch;
-
-void watchMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category = context.category;
-    if (category == "ombrano.escaped")
-        watch.escaped.append(watch.step + QStringLiteral(": ") + message);
-    else if (category == "ombrano" && message.startsWith(QLatin1String("step skipped")))
-        ++watch.caught;
-    else if (watch.previous)
-        watch.previous(type, context, message);
-}
+using windowwalk::step;
+using windowwalk::watch;
 
 // Sends one event through the application object: throws what it is told.
 class Thrower : public QObject
@@ -97,19 +68,9 @@ class TestNoEscape : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("ombrano.info=true"));
-        watch.previous = qInstallMessageHandler(watchMessages);
-    }
-    void cleanupTestCase() { qInstallMessageHandler(watch.previous); }
-    void init()
-    {
-        watch.messages = nullptr;
-        watch.step.clear();
-        watch.escaped.clear();
-        watch.caught = 0;
-    }
+    void initTestCase() { windowwalk::startWatching(); }
+    void cleanupTestCase() { windowwalk::stopWatching(); }
+    void init() { windowwalk::reset(); }
 
     // The catch-all is the only thing between an escaped failure and the
     // program's end; it says which object and which event let it through.
@@ -185,7 +146,7 @@ private slots:
             step("show " + name, [&] { test.windows->show(name); });
             if (test.windows->find(name)) {
                 walked.append(name);
-                walkWindow(*test.windows, name);
+                windowwalk::walkWindow(*test.windows, name);
             }
         }
         raiseEvents(test, troubles);
@@ -206,34 +167,6 @@ private:
         std::optional<Services> services;
         ~Rig() { test.windows.reset(); }
     };
-
-    // Runs one step of the walk as the event loop would, then lets what it
-    // queued run and closes any menu it opened. A failure thrown straight
-    // back (a signal raised here rather than by an event) escaped as well.
-    static void step(const QString &name, const std::function<void()> &body)
-    {
-        watch.step = name;
-        if (qEnvironmentVariableIsSet("NOESCAPE_TRACE"))
-            qDebug("%s", qPrintable(name));
-        try {
-            body();
-        } catch (const std::exception &error) {
-            watch.escaped.append(name + QStringLiteral(": thrown to the caller: ") + QString::fromUtf8(error.what()));
-        }
-        // Yes goes furthest: into what the question guarded.
-        for (int round = 0; round < 3 && watch.messages && watch.messages->held() > 0; ++round) {
-            try {
-                watch.messages->answerHeld(QMessageBox::Yes);
-            } catch (const std::exception &error) {
-                watch.escaped.append(name + QStringLiteral(": thrown by an answer: ")
-                                     + QString::fromUtf8(error.what()));
-            }
-        }
-        while (QWidget *popUp = QApplication::activePopupWidget())
-            popUp->close();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     static std::unique_ptr<SettingsStore> brokenStore(TestServices &test, int troubles)
     {
@@ -256,7 +189,7 @@ private:
     {
         test.messages.answer = QMessageBox::Yes;
         test.messages.holdAnswers = true;
-        watch.messages = &test.messages;
+        windowwalk::reset(&test.messages);
         if (troubles & WebControlFails) {
             static_cast<FakeWebBrowserFactory &>(services.browsers).prepare = [](FakeWebBrowser &control) {
                 control.failing = everyControlCall;
@@ -287,131 +220,6 @@ private:
                 return control;
         }
         return nullptr;
-    }
-
-    // The window a control or action belongs to: the nearest window of the
-    // program around it. Further instances (browser windows opened by the
-    // walk) are walked as their default instance is.
-    static bool belongsTo(const WindowRegistry &windows, QObject *object, const QWidget *window)
-    {
-        for (QObject *o = object->parent(); o; o = o->parent()) {
-            auto *w = qobject_cast<QWidget *>(o);
-            // A control may carry a window's name (Form11's own Picture1).
-            const bool aWindow = w
-                && (windows.find(w->objectName()) == w || w->isWindow()
-                    || qobject_cast<QMdiSubWindow *>(w->parentWidget()));
-            if (aWindow && windows.isDefined(w->objectName()))
-                return w == window;
-        }
-        return false;
-    }
-
-    // Empty once the window is gone: a step before may have closed it.
-    // The program's controls of one kind in the window, in the order they
-    // were made; Qt's own parts (the menu bar's overflow button, say) and
-    // those of windows inside it are left out.
-    template<class T> static QList<T *> controlsOf(const WindowRegistry &windows, QWidget *window)
-    {
-        QList<T *> controls;
-        for (T *control : window->findChildren<T *>()) {
-            if (!control->objectName().startsWith(QLatin1String("qt_")) && belongsTo(windows, control, window))
-                controls.append(control);
-        }
-        return controls;
-    }
-
-    // Acts on each control of that kind in turn. A step may close the
-    // window: the next control is then reached in the window made again,
-    // as the user would open it again.
-    template<class T>
-    static void eachControl(WindowRegistry &windows, const QString &name, const std::function<void(T *)> &act)
-    {
-        const auto window = [&windows, &name]() -> QWidget * {
-            if (!windows.find(name))
-                step("show again " + name, [&] { windows.show(name); });
-            return windows.find(name);
-        };
-        if (!window())
-            return;
-        // Controls are known by name (and which of that name), since the
-        // window made again holds new ones.
-        QStringList names;
-        for (T *control : controlsOf<T>(windows, window()))
-            names.append(control->objectName());
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            const qsizetype occurrence = names.mid(0, i).count(names.at(i));
-            QWidget *current = window();
-            if (!current)
-                return;
-            QList<T *> named;
-            for (T *control : controlsOf<T>(windows, current)) {
-                if (control->objectName() == names.at(i))
-                    named.append(control);
-            }
-            if (occurrence < named.size())
-                act(named.at(occurrence));
-        }
-    }
-
-    static void walkWindow(WindowRegistry &windows, const QString &name)
-    {
-        eachControl<ImageButton>(windows, name, [&](ImageButton *image) {
-            if (image->isEnabled())
-                step(name + " click " + image->objectName(), [&] { QTest::mouseClick(image, Qt::LeftButton); });
-        });
-        eachControl<QAbstractButton>(windows, name, [&](QAbstractButton *button) {
-            if (button->isEnabled())
-                step(name + " press " + button->objectName(), [&] { QTest::keyClick(button, Qt::Key_Space); });
-        });
-        eachControl<QLineEdit>(windows, name, [&](QLineEdit *box) {
-            if (!box->isEnabled() || box->isReadOnly())
-                return;
-            const QPointer<QLineEdit> alive(box);
-            step(name + " type in " + box->objectName(), [&] {
-                box->clear();
-                QTest::keyClicks(box, loopbackAddress);
-                if (alive)
-                    QTest::keyClick(box, Qt::Key_Return);
-            });
-        });
-        eachControl<QComboBox>(windows, name, [&](QComboBox *box) {
-            if (box->isEnabled() && box->count() > 1)
-                step(name + " choose in " + box->objectName(), [&] { QTest::keyClick(box, Qt::Key_Down); });
-        });
-        eachControl<QListWidget>(windows, name, [&](QListWidget *list) {
-            if (!list->isEnabled())
-                return;
-            if (list->count() == 0)
-                list->addItem(loopbackAddress);
-            // The list may go with its window, or fill itself anew, at a
-            // double click.
-            const QPointer<QListWidget> alive(list);
-            for (int row = 0; row < 3 && alive && row < alive->count(); ++row)
-                step(name + " double-click in " + list->objectName(), [&] { doubleClick(*alive, row); });
-        });
-        eachControl<QAction>(windows, name, [&](QAction *action) {
-            if (action->isEnabled() && !action->isSeparator() && !action->menu() && !action->objectName().isEmpty())
-                step(name + " action " + action->objectName(), [&] { action->trigger(); });
-        });
-        eachControl<QTimer>(windows, name, [&](QTimer *timer) {
-            if (timer->isActive())
-                step(name + " timer " + timer->objectName(), [&] { fireTimer(timer); });
-        });
-        eachControl<BeatTimer>(windows, name, [&](BeatTimer *timer) {
-            if (timer->isActive())
-                step(name + " timer " + timer->objectName(), [&] { fireTimer(timer); });
-        });
-    }
-
-    static void doubleClick(QListWidget &list, int row)
-    {
-        QListWidgetItem *item = list.item(row);
-        list.scrollToItem(item);
-        const QRect place = list.visualItemRect(item);
-        if (place.isEmpty())
-            emit list.itemDoubleClicked(item);
-        else
-            QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, place.center());
     }
 
     // What the web controls, the player, the network and the system report
