@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
+#include "beat.h"
 #include "fakeservices.h"
 #include "ombrano.h"
 #include "windowwalk.h"
@@ -222,6 +223,23 @@ private:
         return nullptr;
     }
 
+    template<class Timer> static void tickRunningTimers()
+    {
+        QList<QPointer<Timer>> timers;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            for (Timer *timer : window->findChildren<Timer *>()) {
+                if (!timer->objectName().isEmpty())
+                    timers.append(timer);
+            }
+        }
+        for (const QPointer<Timer> &timer : std::as_const(timers)) {
+            step("timer " + (timer ? timer->objectName() : QString()), [&] {
+                if (timer && timer->isActive())
+                    fireTimer(timer.data());
+            });
+        }
+    }
+
     // What the web controls, the player, the network and the system report
     // of their own accord.
     static void raiseEvents(TestServices &test, int troubles)
@@ -256,19 +274,11 @@ private:
             step("player ends", [&] { test.player.finish(); });
         }
         step("connection changes", [&] { test.connection.change({{false, false, false}}); });
-        // Every timer still running, in whatever window, ticks once more.
-        QList<QPointer<QTimer>> timers;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            for (QTimer *timer : window->findChildren<QTimer *>()) {
-                if (!timer->objectName().isEmpty())
-                    timers.append(timer);
-            }
-        }
-        for (const QPointer<QTimer> &timer : std::as_const(timers)) {
-            step("timer " + (timer ? timer->objectName() : QString()), [&] {
-                if (timer && timer->isActive())
-                    fireTimer(timer);
-            });
+        // Every timer still running, in whatever window, ticks twice more
+        // (the update check asks on its second tick).
+        for (int round = 0; round < 2; ++round) {
+            tickRunningTimers<QTimer>();
+            tickRunningTimers<BeatTimer>();
         }
         // A window that asks again on each answer is not followed for ever.
         for (int answered = 0; answered < 10 && !test.http.pending.isEmpty(); ++answered) {
@@ -276,7 +286,7 @@ private:
                 if (troubles & NetworkFails)
                     test.http.fail("Servidor não encontrado");
                 else
-                    test.http.answer("<html>sem versão</html>");
+                    test.http.answer("99.0.0");
             });
         }
     }
