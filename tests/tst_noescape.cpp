@@ -42,6 +42,7 @@ enum Trouble {
     NetworkFails = 128, // every fetch fails
     DocumentSilent = 256, // the controls work, their pages' documents answer nothing
     StoreNonsense = 512, // every stored value is nonsense
+    FolderGone = 1024, // the program's working folder was deleted under it
 };
 
 // A store whose every value, whatever it should be (a number, a path, an
@@ -121,6 +122,7 @@ private slots:
         QTest::newRow("network") << int(NetworkFails);
         QTest::newRow("page document") << int(DocumentSilent);
         QTest::newRow("store holds nonsense") << int(StoreNonsense);
+        QTest::newRow("working folder gone") << int(FolderGone);
         QTest::newRow("everything") << int(WebControlFails | StoreRefuses | ShellFails | PlayerFails | CookiesFail
                                            | FilesFail | NetworkFails);
     }
@@ -143,8 +145,14 @@ private slots:
             });
         }
         QStringList walked;
+        QStringList unmade;
         for (const QString &name : test.windows->windowNames()) {
-            step("show " + name, [&] { test.windows->show(name); });
+            // Asked for here, by the test rather than by a handler, a window
+            // that cannot be made is only noted.
+            step("show " + name, [&] {
+                if (!tryStep([&] { test.windows->show(name); }))
+                    unmade.append(name);
+            });
             if (test.windows->find(name)) {
                 walked.append(name);
                 windowwalk::walkWindow(*test.windows, name);
@@ -154,8 +162,11 @@ private slots:
         step("close", [&] { WindowRegistry::closeWindow(test.windows->find("MDIForm1")); });
 
         QVERIFY2(watch.escaped.isEmpty(), qPrintable(watch.escaped.join('\n')));
-        // The walk reached every window, and the trouble did happen.
-        QCOMPARE(walked, test.windows->windowNames());
+        // The walk reached every window it could make, and the trouble did
+        // happen.
+        if (!(troubles & FolderGone))
+            QCOMPARE(unmade, QStringList());
+        QCOMPARE(walked.size() + unmade.size(), test.windows->windowNames().size());
         QVERIFY(watch.caught + test.errors.lines.size() > 0);
     }
 
@@ -166,7 +177,12 @@ private:
         TestServices test;
         std::unique_ptr<SettingsStore> store;
         std::optional<Services> services;
-        ~Rig() { test.windows.reset(); }
+        QString workingFolder = QDir::currentPath();
+        ~Rig()
+        {
+            test.windows.reset();
+            QDir::setCurrent(workingFolder);
+        }
     };
 
     static std::unique_ptr<SettingsStore> brokenStore(TestServices &test, int troubles)
@@ -201,6 +217,12 @@ private:
         if (troubles & DocumentSilent) {
             static_cast<FakeWebBrowserFactory &>(services.browsers).prepare
                 = [](FakeWebBrowser &control) { control.document.silent = true; };
+        }
+        if (troubles & FolderGone) {
+            const QString gone = test.folder.filePath("gone");
+            QDir().mkpath(gone);
+            QDir::setCurrent(gone);
+            QDir(gone).removeRecursively();
         }
         if (troubles & ShellFails)
             test.shell.succeeds = false;
