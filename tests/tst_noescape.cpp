@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "beat.h"
+#include "desktopservices.h"
 #include "fakeservices.h"
 #include "ombrano.h"
 #include "windowwalk.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QTimer>
 #include <QtTest>
@@ -103,6 +105,42 @@ private slots:
         thrower.onEvent = {};
         QVERIFY(QCoreApplication::sendEvent(&thrower, &event));
         QCOMPARE(watch.escaped.size(), 1);
+    }
+
+    // The real box runs the answer from its signals, also while it is
+    // destroyed: an answer that fails must not leave them.
+    void failingAnswerStaysInTheBox_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("answered with a button") << true;
+        QTest::newRow("taken away unanswered") << false;
+    }
+    void failingAnswerStaysInTheBox()
+    {
+        QFETCH(bool, answered);
+        QtMessageBox real;
+        QObject asker;
+        QList<QMessageBox::StandardButton> heard;
+        static_cast<MessageBox &>(real).ask(
+            {"Ombrano", "Continuar?", QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}, &asker,
+            [&heard](QMessageBox::StandardButton button) {
+                heard.append(button);
+                throw Failure("Disco cheio");
+            });
+        QMessageBox *box = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<QMessageBox *>(window); found && found->isVisible())
+                box = found;
+        }
+        QVERIFY(box);
+        if (answered)
+            QTest::keyClick(box->button(QMessageBox::Yes), Qt::Key_Space);
+        else
+            delete box;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(heard, QList<QMessageBox::StandardButton>({answered ? QMessageBox::Yes : QMessageBox::No}));
+        QVERIFY2(watch.escaped.isEmpty(), qPrintable(watch.escaped.join('\n')));
+        QCOMPARE(watch.caught, 1);
     }
 
     // Every command, and in every window every button, image, action, text
