@@ -164,6 +164,35 @@ private slots:
         QCOMPARE(copies, 1);
     }
 
+    // Each step of the completion goes on without the one before: an
+    // address the control cannot give leaves the list as it was, with its
+    // first entry chosen and no navigation, and the rest still runs.
+    void completionWithoutAnAddressKeepsTheListAndGoesOn()
+    {
+        frmBrowser *w = open();
+        FakeWebBrowser *c = control(w);
+        QStringList before;
+        for (int i = 0; i < w->cboAddress->count(); ++i)
+            before << w->cboAddress->itemText(i);
+        c->failing << "LocationURL";
+        c->locationName = "Sem endereço";
+        c->calls.clear();
+        emit c->NavigateComplete2(c, "http://127.0.0.1/");
+        QStringList after;
+        for (int i = 0; i < w->cboAddress->count(); ++i)
+            after << w->cboAddress->itemText(i);
+        QCOMPARE(after, before);
+        QCOMPARE(w->cboAddress->currentIndex(), 0);
+        QCOMPARE(w->windowTitle(), QString("Sem endereço"));
+        QVERIFY(c->navigations().isEmpty());
+        QVERIFY(c->calls.contains("SetFocus"));
+        // The flag was cleared: choosing an entry navigates again.
+        c->failing.clear();
+        w->cboAddress->setCurrentIndex(2);
+        emit w->cboAddress->activated(2);
+        QCOMPARE(c->navigations(), QStringList({w->cboAddress->itemText(2)}));
+    }
+
     void storedHomeReportedInAnotherFormStaysAtTheEnd()
     {
         m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "casa.pt");

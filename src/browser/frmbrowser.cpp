@@ -218,15 +218,19 @@ bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
 void frmBrowser::onNavigateComplete()
 {
     tryStep([this] { setWindowTitle(brwWebBrowser->LocationName()); });
-    const QString address = brwWebBrowser->LocationURL();
-    QStringList addresses;
-    for (int i = 0; i < cboAddress->count(); ++i)
-        addresses.append(cboAddress->itemText(i));
-    const qsizetype equal = addresslist::moveToTop(addresses, address);
+    // An address the control cannot give fails the search and the insertion
+    // alone: the list stays as it was, and the rest still runs.
+    qsizetype equal = -1;
+    tryStep([this, &equal] {
+        QStringList addresses;
+        for (int i = 0; i < cboAddress->count(); ++i)
+            addresses.append(cboAddress->itemText(i));
+        equal = addresslist::moveToTop(addresses, brwWebBrowser->LocationURL());
+    });
     suppressAddressClick = true;
     if (equal >= 0)
         cboAddress->removeItem(int(equal));
-    cboAddress->insertItem(0, address);
+    tryStep([this] { cboAddress->insertItem(0, brwWebBrowser->LocationURL()); });
     cboAddress->setCurrentIndex(0);
     suppressAddressClick = false;
     tryStep([this] { brwWebBrowser->SetFocus(); });

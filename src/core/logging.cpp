@@ -4,3 +4,4 @@
 
 Q_LOGGING_CATEGORY(lcOmbrano, "ombrano", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcEngine, "ombrano.engine", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcEscaped, "ombrano.escaped", QtWarningMsg)

@@ -6,3 +6,5 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcOmbrano)
 Q_DECLARE_LOGGING_CATEGORY(lcEngine)
+// A failure that no handler caught and only the application object saw.
+Q_DECLARE_LOGGING_CATEGORY(lcEscaped)

@@ -16,12 +16,19 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // Taken before the handler runs: it may have deleted the receiver by the
+    // time its failure arrives here.
+    const char *const kind = receiver ? receiver->metaObject()->className() : "nothing";
+    const QString name = receiver ? receiver->objectName() : QString();
+    const QEvent::Type type = event ? event->type() : QEvent::None;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        qCWarning(lcOmbrano) << "a handler failed:" << error.what();
+        qCWarning(lcEscaped).nospace() << "a failure escaped the handler of " << kind << " " << name
+                                       << " for the event " << type << ": " << error.what();
     } catch (...) {
-        qCWarning(lcOmbrano) << "a handler failed";
+        qCWarning(lcEscaped).nospace() << "an exception escaped the handler of " << kind << " " << name
+                                       << " for the event " << type;
     }
     return false;
 }

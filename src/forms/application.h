@@ -5,8 +5,10 @@
 #include <QApplication>
 
 // The application object, speaking Portuguese of Portugal from the start
-// (language.h). A failure that escapes a handler is logged and
-// dropped here, so that it never ends the program.
+// (language.h). Handlers catch their own failures; one that still escapes
+// a handler is only logged here (category ombrano.escaped, naming the
+// receiver and the event) and dropped, as a last word, not as the way
+// failures are meant to go.
 class Application : public QApplication
 {
     Q_OBJECT

@@ -51,6 +51,32 @@ bool WindowRegistry::isDefined(const QString &name) const
     return m_definitions.contains(name);
 }
 
+namespace {
+
+template<class Hash> QStringList sortedKeys(const Hash &hash)
+{
+    QStringList keys = hash.keys();
+    keys.sort();
+    return keys;
+}
+
+} // namespace
+
+QStringList WindowRegistry::windowNames() const
+{
+    return sortedKeys(m_definitions);
+}
+
+QStringList WindowRegistry::commandNames() const
+{
+    return sortedKeys(m_commands);
+}
+
+QStringList WindowRegistry::controlCommandNames() const
+{
+    return sortedKeys(m_controlCommands);
+}
+
 void WindowRegistry::defineCommand(const QString &item, Command command)
 {
     m_commands.insert(item, std::move(command));

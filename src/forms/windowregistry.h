@@ -46,6 +46,8 @@ public:
 
     void define(const QString &name, Placement placement, Factory factory, Border border = Border::Sizable);
     bool isDefined(const QString &name) const;
+    // The names of every window defined, sorted.
+    QStringList windowNames() const;
 
     // What a menu item does, registered under the item's name. Items of
     // different menus with the same name do the same thing.
@@ -53,11 +55,15 @@ public:
     // The most common command: the item shows a window (made if need be).
     void defineShowCommand(const QString &item, const QString &window);
     bool hasCommand(const QString &item) const;
+    // The items that have a command, sorted.
+    QStringList commandNames() const;
     // A command that acts on a given web control (the page a context menu
     // was opened on), registered under the item's name beside the plain
     // command of the same item, which acts on the default browser window.
     using ControlCommand = std::function<void(WebBrowser &)>;
     void defineControlCommand(const QString &item, ControlCommand command);
+    // The items that have a command for a given web control, sorted.
+    QStringList controlCommandNames() const;
     // Runs the item's command; a failure that reaches here is swallowed and
     // logged, as for any handler the window system calls. An item without a
     // command does nothing and is logged.

@@ -76,7 +76,10 @@ Form7::Form7(Services &services, QWidget *parent) : QWidget(parent), m_services(
     // simply starts nothing.
     connect(Command4, &QPushButton::clicked, this,
             [this] { tryStep([this] { m_services.shell.open(Text2->text()); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { m_services.windows.show(QStringLiteral("Form10")); });
+    // A chooser that cannot be made (its folder list finds no working
+    // folder) leaves this window as it is; the failure is logged.
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { tryStep([this] { m_services.windows.show(QStringLiteral("Form10")); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { apply(); });
 }
 

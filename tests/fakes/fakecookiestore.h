@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cookiestore.h"
+#include "failure.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -17,9 +18,16 @@ public:
     int cleared = 0;
     // The names of the files the engine is taken to hold in the folder.
     QStringList engineFiles;
+    // The engine cannot be reached: clearing its cookies fails.
+    bool fails = false;
 
     QString profileRoot() const override { return root; }
     QString cookieSubfolder() const override { return subfolder; }
-    void deleteAllCookies() override { ++cleared; }
+    void deleteAllCookies() override
+    {
+        if (fails)
+            throw Failure(QStringLiteral("O motor não respondeu"));
+        ++cleared;
+    }
     bool isEngineFile(const QString &path) const override { return engineFiles.contains(QFileInfo(path).fileName()); }
 };

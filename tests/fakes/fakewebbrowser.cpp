@@ -6,14 +6,14 @@
 
 QString FakeWebDocument::documentElementInnerHtml()
 {
-    if (!available)
+    if (!available || silent)
         throw Failure(QStringLiteral("A página não tem documento"));
     return innerHtml;
 }
 
 void FakeWebDocument::setAllValue(const QString &name, const QString &text)
 {
-    if (!available || !values.contains(name))
+    if (!available || silent || !values.contains(name))
         throw Failure(QStringLiteral("Objecto necessário: %1").arg(name));
     values[name] = text;
 }
@@ -21,7 +21,7 @@ void FakeWebDocument::setAllValue(const QString &name, const QString &text)
 int FakeWebDocument::setAllValues(const QList<std::pair<QString, QString>> &table)
 {
     tables.append(table);
-    if (!available)
+    if (!available || silent)
         throw Failure(QStringLiteral("A página não tem documento"));
     int written = 0;
     for (const auto &[name, text] : table) {
@@ -35,7 +35,7 @@ int FakeWebDocument::setAllValues(const QList<std::pair<QString, QString>> &tabl
 
 bool FakeWebDocument::parentWindowHasOpener()
 {
-    if (!available || openerFails)
+    if (!available || silent || openerFails)
         throw Failure(QStringLiteral("A página não tem documento"));
     return hasOpener;
 }
@@ -97,6 +97,8 @@ WebBrowser *FakeWebBrowserFactory::create(QWidget *parent)
 {
     auto *browser = new FakeWebBrowser(parent);
     made.append(browser);
+    if (prepare)
+        prepare(*browser);
     m_open.add(browser);
     return browser;
 }

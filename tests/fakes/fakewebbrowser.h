@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
+
 class FakeWebDocument : public WebDocument
 {
 public:
@@ -15,6 +17,9 @@ public:
     bool openerFails = false; // reading the opener fails
     bool html = true; // an HTML document, not a folder or a plug-in's view
     bool available = true;
+    // The page holds a document that answers nothing (a script that never
+    // returns): every member but isHtml fails.
+    bool silent = false;
     QHash<QString, QString> values; // fields that exist, by name, with what was written
     QString documentElementInnerHtml() override;
     void setAllValue(const QString &name, const QString &text) override;
@@ -83,6 +88,9 @@ public:
     explicit FakeWebBrowserFactory(OpenBrowsers &open) : m_open(open) { }
     WebBrowser *create(QWidget *parent) override;
     QList<QPointer<FakeWebBrowser>> made;
+    // Runs on every control made from now on, before its window uses it:
+    // a test makes every control fail, say.
+    std::function<void(FakeWebBrowser &)> prepare;
 
 private:
     OpenBrowsers &m_open;

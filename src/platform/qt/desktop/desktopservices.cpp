@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktopservices.h"
 
+#include "failure.h"
 #include "logging.h"
 
 #include <QApplication>
@@ -51,8 +52,10 @@ void QtMessageBox::ask(const Question &question, const QObject *context, Answer 
             if (answered)
                 return;
             answered = true;
+            // The answer runs from the box's signals, one of them in its
+            // destructor: a failure the answer lets out stops here.
             if (answer && (!hasContext || context))
-                answer(button);
+                tryStep([&] { answer(button); });
         }
     };
     auto pending = std::make_shared<Pending>(Pending {context, context != nullptr, std::move(answer)});
