@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+
+// Where the open browser windows are kept while the program runs, so that a
+// start after a crash can offer them again. What is kept is opaque here.
+class SessionStore
+{
+public:
+    virtual ~SessionStore() = default;
+
+    // The last session written whole, or empty when there is none, it cannot
+    // be read or it is damaged. Never fails.
+    virtual QByteArray read() const = 0;
+
+    // Replaces the kept session with data: a crash at any moment leaves
+    // either this one or the one before, whole. Throws Failure when it
+    // could not be written.
+    virtual void write(const QByteArray &data) = 0;
+
+    // Forgets the kept session. Throws Failure when it could not.
+    virtual void clear() = 0;
+};
