@@ -256,6 +256,26 @@ private slots:
         QCOMPARE(now, old);
     }
 
+    void activeWindowStaysActiveWhileTheRestoredPagesCome()
+    {
+        m_services->session.data = sessionrecord::encode(threeWindows());
+        m_services->messages.answer = QMessageBox::Yes;
+        startAndBegin();
+        const QList<frmBrowser *> windows = browsers();
+        QCOMPARE(windows.size(), 3);
+        QMdiArea *area = m_frame->clientArea();
+        for (int i : {1, 0, 2}) {
+            // A page that comes takes the focus, and with it its window.
+            area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(windows.at(i)->parentWidget()));
+            control(windows.at(i))->finishLoading(threeWindows().windows.at(i).address, "p");
+        }
+        QCOMPARE(area->currentSubWindow()->widget(), windows.at(1));
+        // Once every page has come, the user's choice stands.
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(windows.at(0)->parentWidget()));
+        control(windows.at(0))->finishLoading("http://127.0.0.1/outra", "p");
+        QCOMPARE(area->currentSubWindow()->widget(), windows.at(0));
+    }
+
     void restoreIsMarkedBeforeAnyPageOpens()
     {
         m_services->session.data = sessionrecord::encode(threeWindows());

@@ -103,13 +103,31 @@ void SessionKeeper::watch(frmBrowser *window)
         m_pending.remove(key);
         changed();
     });
-    connect(window->brwWebBrowser, &WebBrowser::DownloadComplete, this, &SessionKeeper::changed);
+    connect(window->brwWebBrowser, &WebBrowser::DownloadComplete, this, [this, key] {
+        restoredLoaded(key);
+        changed();
+    });
     connect(window, &QObject::destroyed, this, [this, key] {
         m_windows.removeAll(nullptr);
         m_normal.remove(key);
         m_pending.remove(key);
+        m_loading.remove(key);
         changed();
     });
+}
+
+// A browser window takes the focus when its page comes, which makes it the
+// active one; until the last restored page has come, the window that was
+// active is made so again after each.
+void SessionKeeper::restoredLoaded(const QObject *window)
+{
+    if (!m_loading.contains(window) || m_pending.contains(window))
+        return;
+    m_loading.remove(window);
+    if (m_restoredActive)
+        WindowRegistry::bringToFront(m_restoredActive);
+    if (m_loading.isEmpty())
+        m_restoredActive = nullptr;
 }
 
 void SessionKeeper::activated(QMdiSubWindow *frame)
@@ -271,12 +289,12 @@ void SessionKeeper::restore(const QList<KeptWindow> &windows, int active)
     m_restoring = true;
     KeptSession marked {windows, active, true};
     tryStep([&] { m_services.session.write(sessionrecord::encode(marked)); });
-    m_pending.clear();
     QList<frmBrowser *> opened;
     for (qsizetype i = 0; i < windows.size(); ++i)
         opened.append(restoreOne(windows.at(i), i == 0));
-    if (frmBrowser *toFront = opened.value(active))
-        WindowRegistry::bringToFront(toFront);
+    m_restoredActive = opened.value(active);
+    if (m_restoredActive)
+        WindowRegistry::bringToFront(m_restoredActive);
     m_settleTimer->start();
     startKeeping();
 }
@@ -293,6 +311,7 @@ frmBrowser *SessionKeeper::restoreOne(const KeptWindow &kept, bool first)
     if (!window)
         return nullptr;
     m_pending.insert(window, kept);
+    m_loading.insert(window);
     if (QMdiSubWindow *frame = frameOf(window)) {
         frame->showNormal();
         if (kept.geometry.isValid()) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class QMdiSubWindow;
 class QTimer;
@@ -53,6 +54,7 @@ private:
     void watchStart(frmBrowser *window);
     void changed();
     void activated(QMdiSubWindow *frame);
+    void restoredLoaded(const QObject *window);
     void writeNow();
     void ask(const KeptSession &kept);
     void list(const KeptSession &kept);
@@ -82,6 +84,10 @@ private:
     QHash<const QObject *, QRect> m_normal;
     // Restored windows whose page has not come yet, as they were kept.
     QHash<const QObject *, KeptWindow> m_pending;
+    // Restored windows whose page has not finished loading, and the window
+    // to be active once they have.
+    QSet<const QObject *> m_loading;
+    QPointer<frmBrowser> m_restoredActive;
 };
 
 // Keeps the session of the program's browser windows; to be run once the
