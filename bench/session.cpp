@@ -3,15 +3,16 @@
 // Starts Ombrano as its main does, with a fresh settings store, profile and
 // program folder, and opens WINDOWS browser windows, each through three
 // pages served from 127.0.0.1. Prints the median time of one session write
-// on the user-interface thread (and its two parts: gathering the windows'
-// lists, and the store's write to the disk) beside one empty event-loop
-// turn. Then starts again on the same folder as after a crash, answers
+// on the user-interface thread (gathering and encoding the windows' lists,
+// handing them to the store) and then on the store's own thread (to the
+// disk), beside one empty event-loop turn. Then starts again on the same folder as after a crash, answers
 // "Sim", and prints the time from the answer to the last page loaded beside
 // the time the same windows take when opened afresh on their addresses.
 // Usage: bench_session [WINDOWS]
 #include "session.h"
 #include "application.h"
 #include "engineenvironment.h"
+#include "filesessionstore.h"
 #include "frmbrowser.h"
 #include "mdiform1.h"
 #include "ombrano.h"
@@ -163,25 +164,27 @@ int main(int argc, char **argv)
             }
         }
         QTimer *write = keeper(services)->findChild<QTimer *>(QStringLiteral("sessionWrite"));
-        QList<qint64> writes, gathers, stores, turns;
+        auto &store = dynamic_cast<FileSessionStore &>(services.session);
+        QList<qint64> writes, gathers, disk, turns;
         for (int i = 0; i < samples; ++i) {
+            store.flush();
             turns.append(emptyTurn());
             writes.append(timedWrite(write));
             QElapsedTimer clock;
             clock.start();
-            const QByteArray data = sessionrecord::encode(keeper(services)->current());
-            gathers.append(clock.nsecsElapsed());
+            store.flush();
+            disk.append(clock.nsecsElapsed());
             clock.restart();
-            services.session.write(data);
-            stores.append(clock.nsecsElapsed());
+            sessionrecord::encode(keeper(services)->current());
+            gathers.append(clock.nsecsElapsed());
         }
         const qsizetype size = services.session.read().size();
         std::printf("session write with %d windows (%lld bytes), on the user-interface thread: median %.3f ms of %d"
-                    " (gathering and encoding %.3f ms, the store's write %.3f ms);"
-                    " one empty event-loop turn: median %.3f ms; ratio %.0f\n",
-                    windows, qlonglong(size), medianMs(writes), samples, medianMs(gathers), medianMs(stores),
+                    " (of which gathering and encoding the windows' lists %.3f ms);"
+                    " then on the store's thread, to the disk: median %.3f ms;"
+                    " one empty event-loop turn: median %.3f ms; ratio of the user-interface part to it %.0f\n",
+                    windows, qlonglong(size), medianMs(writes), samples, medianMs(gathers), medianMs(disk),
                     medianMs(turns), medianMs(writes) / medianMs(turns));
-
         write->stop();
         // Ends without the program's own quit, as a crash does.
     }

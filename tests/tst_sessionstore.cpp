@@ -28,6 +28,7 @@ private slots:
             QVERIFY(store.isOwn());
             QVERIFY(store.read().isEmpty());
             store.write(data);
+            store.flush();
             QCOMPARE(store.read(), data);
             QCOMPARE(QFile::permissions(path()) & 0x0777, QFile::ReadUser | QFile::WriteUser);
             store.write("segunda");
@@ -60,6 +61,7 @@ private slots:
         QFETCH(int, flipped);
         FileSessionStore store(path());
         store.write(QByteArray(50, 'x'));
+        store.flush();
         QFile file(path());
         QVERIFY(file.open(QIODevice::ReadWrite));
         QByteArray bytes = file.readAll();
@@ -86,18 +88,51 @@ private slots:
         QCOMPARE(first.read(), QByteArray("da primeira"));
     }
 
-    void unwritableFolderFails()
+    void failedWriteIsToldByTheNextCall()
     {
         FileSessionStore store(path());
         QVERIFY(store.isOwn());
         store.write("antes");
-        // Root ignores folder permissions; a file in the way of the folder
+        store.flush();
+        // Root ignores folder permissions; a folder in the way of the file
         // stops anyone.
         QVERIFY(QFile::remove(path()));
         QVERIFY(QDir(m_folder->path()).mkdir("session.dat"));
-        QVERIFY_THROWS_EXCEPTION(Failure, store.write("depois"));
+        store.write("depois");
+        store.flush();
+        QVERIFY_THROWS_EXCEPTION(Failure, store.write("mais"));
+        store.flush();
         const QStringList left = QDir(m_folder->path()).entryList(QDir::Files);
         QCOMPARE(left, QStringList({"session.dat.lock"}));
+        QVERIFY(QDir(m_folder->path()).rmdir("session.dat"));
+        // The write asked while the folder was in the way is told by the
+        // next call; then the store goes on.
+        QVERIFY_THROWS_EXCEPTION(Failure, store.write("de novo"));
+        store.write("por fim");
+        QCOMPARE(store.read(), QByteArray("por fim"));
+    }
+
+    void theLastThingAskedIsWhatStays_data()
+    {
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QByteArray>("left");
+        QTest::newRow("write, clear") << QStringList {"primeira", ""} << QByteArray();
+        QTest::newRow("clear, write") << QStringList {"", "segunda"} << QByteArray("segunda");
+        QTest::newRow("three writes") << QStringList {"primeira", "segunda", "terceira"} << QByteArray("terceira");
+    }
+    void theLastThingAskedIsWhatStays()
+    {
+        QFETCH(QStringList, asked);
+        QFETCH(QByteArray, left);
+        {
+            FileSessionStore store(path());
+            store.write(QByteArray(200000, 'a'));
+            // Asked at once, before the thread has done the first.
+            for (const QString &data : asked)
+                data.isEmpty() ? store.clear() : store.write(data.toUtf8());
+        }
+        FileSessionStore again(path());
+        QCOMPARE(again.read(), left);
     }
 
 private:

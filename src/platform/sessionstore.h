@@ -16,10 +16,12 @@ public:
     virtual QByteArray read() const = 0;
 
     // Replaces the kept session with data: a crash at any moment leaves
-    // either this one or the one before, whole. Throws Failure when it
-    // could not be written.
+    // either this one or one before, whole. May return before the data is
+    // on the disk; throws Failure when the store could not write, or could
+    // not do what was asked before.
     virtual void write(const QByteArray &data) = 0;
 
-    // Forgets the kept session. Throws Failure when it could not.
+    // Forgets the kept session, as write does its work. Throws Failure as
+    // write does.
     virtual void clear() = 0;
 };

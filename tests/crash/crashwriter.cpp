@@ -61,6 +61,7 @@ int main(int argc, char **argv)
                 break;
             case 'K':
                 session.write(crashcontent::session(version));
+                session.flush();
                 break;
             case 'N':
                 store.write(crashcontent::application(), crashcontent::notesSection(), crashcontent::notesKey(),

@@ -60,16 +60,83 @@ FileSessionStore::FileSessionStore(const QString &path) :
     QDir().mkpath(QFileInfo(path).absolutePath());
     // A lock left by a copy that was killed is stale and taken over.
     m_own = m_lock->tryLock(0);
-    if (!m_own)
+    if (!m_own) {
         qCInfo(lcOmbrano) << "another copy of the program keeps the session in" << path;
+        return;
+    }
+    m_thread = std::thread([this] { run(); });
 }
 
-FileSessionStore::~FileSessionStore() = default;
+FileSessionStore::~FileSessionStore()
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        const std::lock_guard<std::mutex> hold(m_mutex);
+        m_stop = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void FileSessionStore::run()
+{
+    std::unique_lock<std::mutex> hold(m_mutex);
+    for (;;) {
+        m_changed.wait(hold, [this] { return m_work != Work::None || m_stop; });
+        if (m_work == Work::None)
+            return;
+        const Work work = std::exchange(m_work, Work::None);
+        const QByteArray data = std::exchange(m_data, {});
+        m_busy = true;
+        hold.unlock();
+        const std::optional<QString> failure
+            = firstFailure([&] { work == Work::Write ? writeFile(data) : removeFile(); });
+        hold.lock();
+        m_busy = false;
+        if (failure)
+            m_failure = failure;
+        m_changed.notify_all();
+    }
+}
+
+void FileSessionStore::ask(Work work, const QByteArray &data)
+{
+    if (!m_own)
+        return;
+    std::optional<QString> failure;
+    {
+        const std::lock_guard<std::mutex> hold(m_mutex);
+        failure = std::exchange(m_failure, std::nullopt);
+        m_work = work;
+        m_data = data;
+    }
+    m_changed.notify_all();
+    if (failure)
+        throw Failure(*failure);
+}
+
+void FileSessionStore::write(const QByteArray &data)
+{
+    ask(Work::Write, data);
+}
+
+void FileSessionStore::clear()
+{
+    ask(Work::Clear, {});
+}
+
+void FileSessionStore::flush() const
+{
+    std::unique_lock<std::mutex> hold(m_mutex);
+    m_changed.wait(hold, [this] { return m_work == Work::None && !m_busy; });
+}
 
 QByteArray FileSessionStore::read() const
 {
     if (!m_own)
         return {};
+    flush();
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -81,10 +148,8 @@ QByteArray FileSessionStore::read() const
 
 // The new content goes into a file made owner-only from its creation, is
 // flushed to the disk, and only then takes the session file's name.
-void FileSessionStore::write(const QByteArray &data)
+void FileSessionStore::writeFile(const QByteArray &data) const
 {
-    if (!m_own)
-        return;
     QFile copy;
     for (int attempt = 0; attempt < 16 && !copy.isOpen(); ++attempt) {
         copy.setFileName(m_path + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 16));
@@ -107,10 +172,8 @@ void FileSessionStore::write(const QByteArray &data)
     }
 }
 
-void FileSessionStore::clear()
+void FileSessionStore::removeFile() const
 {
-    if (!m_own)
-        return;
     QFile file(m_path);
     if (file.exists() && !file.remove())
         throw Failure(
