@@ -280,8 +280,11 @@ private slots:
     {
         m_services->session.data = sessionrecord::encode(threeWindows());
         m_services->messages.answer = QMessageBox::Yes;
+        QList<qsizetype> windowsAtFlush;
+        m_services->session.onFlush = [&] { windowsAtFlush.append(browsers().size()); };
         startAndBegin();
-        // Written before the timer had a chance to run.
+        // On the disk before the first restored window is made.
+        QCOMPARE(windowsAtFlush, QList<qsizetype>({1}));
         QVERIFY(writeTimer()->isActive());
         QCOMPARE(sessionrecord::decode(m_services->session.data), std::optional<KeptSession>(threeWindows(true)));
         fireTimer(settleTimer());

@@ -288,7 +288,10 @@ void SessionKeeper::restore(const QList<KeptWindow> &windows, int active)
     // it loads leads the next start to the list, not to this question again.
     m_restoring = true;
     KeptSession marked {windows, active, true};
-    tryStep([&] { m_services.session.write(sessionrecord::encode(marked)); });
+    tryStep([&] {
+        m_services.session.write(sessionrecord::encode(marked));
+        m_services.session.flush();
+    });
     QList<frmBrowser *> opened;
     for (qsizetype i = 0; i < windows.size(); ++i)
         opened.append(restoreOne(windows.at(i), i == 0));

@@ -24,4 +24,7 @@ public:
     // Forgets the kept session, as write does its work. Throws Failure as
     // write does.
     virtual void clear() = 0;
+
+    // Waits until what was asked before is on the disk (or has failed).
+    virtual void flush() const = 0;
 };

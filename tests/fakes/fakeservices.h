@@ -175,6 +175,13 @@ public:
             throw Failure(QStringLiteral("Não foi possível esquecer as janelas abertas"));
         data.clear();
     }
+    // Runs at each flush, as the wait for the disk.
+    std::function<void()> onFlush;
+    void flush() const override
+    {
+        if (onFlush)
+            onFlush();
+    }
 };
 
 // Answers with the states queued by a test, one per call, then keeps the last.

@@ -46,7 +46,7 @@ public:
     void write(const QByteArray &data) override;
     void clear() override;
     // Waits until the store's thread has done what was asked.
-    void flush() const;
+    void flush() const override;
 
 private:
     enum class Work { None, Write, Clear };
