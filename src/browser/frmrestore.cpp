@@ -19,7 +19,8 @@ frmRestore::frmRestore(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmRestore"));
     setWindowTitle(QStringLiteral("Restaurar janelas"));
     toolwindow::whiteBackground(this);
-    resize(520, 320);
+    // Fits in the frame at its own first size.
+    resize(440, 230);
 
     lblInfo = new QLabel(QStringLiteral("O Ombrano terminou de forma anormal pouco depois de restaurar estas janelas; "
                                         "uma das páginas pode ser a causa. Marque as que quer abrir de novo."),

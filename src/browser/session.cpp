@@ -355,6 +355,8 @@ void SessionKeeper::programEnded()
 
 SessionKeeper *keepSession(Services &services)
 {
-    services.windows.define(restoreWindow, WindowRegistry::Placement::FrameChild, [] { return new frmRestore; });
+    services.windows.define(
+        restoreWindow, WindowRegistry::Placement::FrameChild, [] { return new frmRestore; },
+        WindowRegistry::Border::FixedNoMinimiseOrMaximise);
     return new SessionKeeper(services);
 }
