@@ -180,7 +180,7 @@ int main(int argc, char **argv)
         }
         const qsizetype size = services.session.read().size();
         std::printf("session write with %d windows (%lld bytes), on the user-interface thread: median %.3f ms of %d"
-                    " (of which gathering and encoding the windows' lists %.3f ms);"
+                    " (gathering and encoding the windows' lists, measured apart: %.3f ms);"
                     " then on the store's thread, to the disk: median %.3f ms;"
                     " one empty event-loop turn: median %.3f ms; ratio of the user-interface part to it %.0f\n",
                     windows, qlonglong(size), medianMs(writes), samples, medianMs(gathers), medianMs(disk),
