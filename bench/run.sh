@@ -61,6 +61,9 @@ if [ "${2:-}" != "--pass" ]; then
   echo
   echo "Pop-up blocker tick with the windows a served page opened by script, beside an empty event-loop turn:"
   QT_QPA_PLATFORM=offscreen "$BIN/bench_popups" "${POPUP_WINDOWS:-50}" 2>/dev/null | sed 's/^/  /'
+  echo
+  echo "Keeping the open windows: one write beside an empty event-loop turn; the restore beside the same windows opened afresh:"
+  QT_QPA_PLATFORM=offscreen "$BIN/bench_session" "${SESSION_WINDOWS:-20}" 2>/dev/null | sed 's/^/  /'
   exit 0
 fi
 

@@ -5,6 +5,7 @@
 #include "product.h"
 #include "userfolders.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 ProgramServices::Places ProgramServices::userPlaces()
@@ -15,6 +16,7 @@ ProgramServices::Places ProgramServices::userPlaces()
 
 ProgramServices::ProgramServices(const Places &places) :
     m_settings(places.settingsFile),
+    m_session(QFileInfo(places.settingsFile).absolutePath() + QStringLiteral("/session.dat")),
     m_browsers(std::make_unique<QtWebBrowserFactory>(
         m_openBrowsers, m_dialogs, m_messages,
         QtWebBrowserFactory::Pages {places.programFolder + QStringLiteral("/SysFiles/") + product::welcomePage(),
@@ -25,6 +27,7 @@ ProgramServices::ProgramServices(const Places &places) :
 {
     m_services = std::make_unique<Services>(Services {
         .settings = m_settings,
+        .session = m_session,
         .messages = m_messages,
         .shell = m_shell,
         .dialogs = m_dialogs,

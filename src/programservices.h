@@ -7,6 +7,7 @@
 #include "clock.h"
 #include "errorlistreporter.h"
 #include "filedialogs.h"
+#include "filesessionstore.h"
 #include "desktopservices.h"
 #include "qthttpfetch.h"
 #include "messagebox.h"
@@ -27,7 +28,7 @@ class ProgramServices
 {
 public:
     struct Places {
-        QString settingsFile; // the settings store
+        QString settingsFile; // the settings store; the open browser windows are kept beside it
         QString profileFolder; // the web engine's profile (cookies among it)
         QString programFolder; // the folder holding SysFiles
         QString userDataFolder; // the user's data folder, used when the program folder cannot be written
@@ -44,6 +45,7 @@ public:
 
 private:
     SqliteSettingsStore m_settings;
+    FileSessionStore m_session;
     QtMessageBox m_messages;
     DesktopShell m_shell;
     QtFileDialogs m_dialogs;

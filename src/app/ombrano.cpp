@@ -12,6 +12,7 @@
 #include "playerwindows.h"
 #include "popupwindows.h"
 #include "services.h"
+#include "session.h"
 #include "starttimeline.h"
 #include "updatewindows.h"
 #include "webbrowser.h"
@@ -82,6 +83,7 @@ MDIForm1 *startOmbrano(Services &services, const Start &start)
     // program's icon. The picture is drawn when a window first needs it.
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/ombrano.svg")));
     defineWindows(services);
+    keepSession(services);
     if (starttimeline::enabled())
         watchTheStart(services);
     auto *frame = services.windows.get<MDIForm1>(QStringLiteral("MDIForm1"));

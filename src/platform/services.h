@@ -16,6 +16,7 @@ class MediaPlayer;
 class MessageBox;
 class OpenBrowsers;
 class Program;
+class SessionStore;
 class SettingsStore;
 class Shell;
 class WebBrowserFactory;
@@ -25,6 +26,8 @@ class WindowRegistry;
 // constructor. The program builds real ones; a test builds fakes.
 struct Services {
     SettingsStore &settings;
+    // The open browser windows, kept for a start after a crash.
+    SessionStore &session;
     MessageBox &messages;
     Shell &shell;
     FileDialogs &dialogs;

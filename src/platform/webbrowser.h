@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -88,6 +89,14 @@ public:
 
     virtual QString LocationName() const = 0;
     virtual QString LocationURL() const = 0;
+    // The back-and-forward list with its current entry (and what the pages
+    // hold of the user's input), as data restoreHistory takes back. Empty
+    // when the control has been nowhere yet.
+    virtual QByteArray saveHistory() const = 0;
+    // Replaces the back-and-forward list with one saveHistory gave and goes
+    // to its current entry; events follow as for a navigation. Throws
+    // Failure when the data holds no list.
+    virtual void restoreHistory(const QByteArray &history) = 0;
     // True from a navigation request until its loading ends.
     virtual bool Busy() const = 0;
     virtual WebDocument &Document() = 0;

@@ -2,11 +2,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "crashcontent.h"
 
+#include "sessionrecord.h"
+
 namespace crashcontent {
 
 QString storePath(const QString &folder)
 {
     return folder + QStringLiteral("/settings.sqlite");
+}
+
+QString sessionPath(const QString &folder)
+{
+    return folder + QStringLiteral("/session.dat");
+}
+
+QByteArray session(int version)
+{
+    KeptSession kept;
+    const int windows = version == 0 ? 20 : 14;
+    for (int i = 0; i < windows; ++i) {
+        KeptWindow window;
+        window.address = QStringLiteral("http://127.0.0.1/v%1/janela-%2").arg(version).arg(i);
+        window.history = QByteArray(version == 0 ? 12000 : 9000, char('a' + i));
+        window.geometry = QRect(i * 10, i * 10, 400 + version, 300);
+        kept.windows.append(window);
+    }
+    kept.active = windows - 1;
+    return sessionrecord::encode(kept);
 }
 
 QStringList whiteList(int version)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +13,10 @@ namespace crashcontent {
 // The kinds of write, in the order the writer does them; each announces
 // itself on the writer's output with its letter before it starts, and with
 // the letter in lower case once done.
-inline constexpr char kinds[] = {'S', 'W', 'P', 'N'};
+inline constexpr char kinds[] = {'S', 'W', 'P', 'N', 'K'};
 
 QString storePath(const QString &folder);
+QString sessionPath(const QString &folder);
 
 // The white list's entries.
 QStringList whiteList(int version);
@@ -24,6 +26,8 @@ QString passwords(int version);
 QString setting(int version);
 // The notes, kept in the settings store.
 QString notes(int version);
+// The open browser windows, as the program keeps them.
+QByteArray session(int version);
 
 // Where the setting and the notes live in the store.
 QString application();

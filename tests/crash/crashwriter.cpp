@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the settings store, the white list, the password list and the
-// notes over and over, through the program's own code, alternating two
+// Writes the settings store, the white list, the password list, the notes
+// and the kept browser windows over and over, through the program's own code, alternating two
 // versions of each, until it is killed.
 //
 //   crashwriter FOLDER FIRST [once]
@@ -9,6 +9,7 @@
 // FIRST is the version (0 or 1) of the first round; with "once" it writes
 // one round and ends.
 #include "crashcontent.h"
+#include "filesessionstore.h"
 #include "passwordfile.h"
 #include "sqlitesettingsstore.h"
 #include "whitelist.h"
@@ -41,6 +42,9 @@ int main(int argc, char **argv)
     SqliteSettingsStore store(crashcontent::storePath(folder));
     if (!store.isOpen())
         return 4;
+    FileSessionStore session(crashcontent::sessionPath(folder));
+    if (!session.isOwn())
+        return 5;
     do {
         for (const char kind : crashcontent::kinds) {
             announce(kind);
@@ -54,6 +58,10 @@ int main(int argc, char **argv)
                 break;
             case 'P':
                 passwordfile::write(passwordfile::path(folder), crashcontent::passwords(version));
+                break;
+            case 'K':
+                session.write(crashcontent::session(version));
+                session.flush();
                 break;
             case 'N':
                 store.write(crashcontent::application(), crashcontent::notesSection(), crashcontent::notesKey(),

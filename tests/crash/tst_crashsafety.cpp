@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Kills a writer of the settings store, the white list, the password list
-// and the notes at random moments, and checks after every kill that each
+// Kills a writer of the settings store, the white list, the password list,
+// the notes and the kept browser windows at random moments, and checks after every kill that each
 // opens cleanly and holds either its old or its new content whole.
 #include "crashcontent.h"
 #include "failure.h"
+#include "filesessionstore.h"
 #include "passwordfile.h"
 #include "sqlitesettingsstore.h"
 #include "textcodec.h"
@@ -64,6 +65,14 @@ QString faultIn(const QString &folder)
     } catch (const Failure &failure) {
         faults << failure.description();
     }
+    {
+        // The writer is gone, so its lock is stale and this store holds the
+        // session.
+        FileSessionStore session(crashcontent::sessionPath(folder));
+        if (!session.isOwn())
+            faults << QStringLiteral("the session is still locked by the killed writer");
+        faults << whichVersion("the session", session.read(), crashcontent::session(0), crashcontent::session(1));
+    }
     if (!QDir(folder).entryList({QStringLiteral("*danificado*")}).isEmpty())
         faults << QStringLiteral("a store was set aside as damaged");
     faults.removeAll(QString());
@@ -119,10 +128,11 @@ void CrashSafety::everyKillLeavesTheOldOrTheNewContent()
         const QString fault = faultIn(folder.path());
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(round + 1).arg(fault)));
     }
-    qInfo("Kills while writing the settings store: %d, the white list: %d, the password list: %d, the notes: %d; "
-          "between writes: %d; before writing: %d",
+    qInfo("Kills while writing the settings store: %d, the white list: %d, the password list: %d, the notes: %d, "
+          "the session: %d; between writes: %d; before writing: %d",
           landed.value(QStringLiteral("S")), landed.value(QStringLiteral("W")), landed.value(QStringLiteral("P")),
-          landed.value(QStringLiteral("N")), landed.value(QStringLiteral("between writes")),
+          landed.value(QStringLiteral("N")), landed.value(QStringLiteral("K")),
+          landed.value(QStringLiteral("between writes")),
           landed.value(QStringLiteral("before writing")));
     QVERIFY2(!midWriteKillsMissing(), "too few kills landed in the middle of a write to show anything");
 }

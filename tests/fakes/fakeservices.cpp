@@ -35,6 +35,7 @@ void TestServices::reopenSettings()
     settings = std::make_unique<SqliteSettingsStore>(settingsPath());
     services = std::make_unique<Services>(Services {
         .settings = *settings,
+        .session = session,
         .messages = messages,
         .shell = shell,
         .dialogs = dialogs,
@@ -59,6 +60,7 @@ Services withReplaced(const Services &services, const Replacements &replacements
 {
     return Services {
         .settings = replacements.settings ? *replacements.settings : services.settings,
+        .session = services.session,
         .messages = services.messages,
         .shell = replacements.shell ? *replacements.shell : services.shell,
         .dialogs = services.dialogs,

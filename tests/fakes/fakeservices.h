@@ -16,6 +16,7 @@
 #include "messagebox.h"
 #include "program.h"
 #include "services.h"
+#include "sessionstore.h"
 #include "shell.h"
 #include "sqlitesettingsstore.h"
 #include "windowregistry.h"
@@ -188,6 +189,37 @@ public:
     QList<Entry> list(const QString &, const QString &) const override { return {}; }
 };
 
+// The kept session in memory; counts the writes, and refuses them (as a
+// full disk does) when asked.
+class FakeSessionStore : public SessionStore
+{
+public:
+    QByteArray data;
+    int writes = 0;
+    bool refuses = false;
+    QByteArray read() const override { return data; }
+    void write(const QByteArray &bytes) override
+    {
+        if (refuses)
+            throw Failure(QStringLiteral("Não foi possível guardar as janelas abertas"));
+        ++writes;
+        data = bytes;
+    }
+    void clear() override
+    {
+        if (refuses)
+            throw Failure(QStringLiteral("Não foi possível esquecer as janelas abertas"));
+        data.clear();
+    }
+    // Runs at each flush, as the wait for the disk.
+    std::function<void()> onFlush;
+    void flush() const override
+    {
+        if (onFlush)
+            onFlush();
+    }
+};
+
 // Answers with the states queued by a test, one per call, then keeps the last.
 class FakeConnection : public Connection
 {
@@ -221,6 +253,7 @@ public:
 
     QTemporaryDir folder;
     std::unique_ptr<SqliteSettingsStore> settings;
+    FakeSessionStore session;
     FakeMessageBox messages;
     FakeShell shell;
     FakeFileDialogs dialogs;

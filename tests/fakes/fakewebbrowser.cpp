@@ -63,6 +63,14 @@ QString FakeWebBrowser::LocationURL() const
     return locationUrl;
 }
 
+void FakeWebBrowser::restoreHistory(const QByteArray &data)
+{
+    record(QStringLiteral("RestoreHistory ") + QString::fromUtf8(data));
+    if (data.isEmpty() || data == "unreadable")
+        throw Failure(QStringLiteral("O histórico guardado não pôde ser lido"));
+    history = data;
+}
+
 void FakeWebBrowser::ExecWB(int command, int option)
 {
     record(QStringLiteral("ExecWB %1 %2").arg(command).arg(option));

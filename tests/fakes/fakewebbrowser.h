@@ -65,6 +65,11 @@ public:
     }
     QString LocationName() const override { return locationName; }
     QString LocationURL() const override;
+    // What saveHistory gives; restoreHistory records its data as text
+    // ("RestoreHistory a|b") and keeps it here. Data "unreadable" fails.
+    QByteArray history;
+    QByteArray saveHistory() const override { return history; }
+    void restoreHistory(const QByteArray &data) override;
     bool Busy() const override { return busy; }
     WebDocument &Document() override { return document; }
     void SetFocus() override { record(QStringLiteral("SetFocus")); }

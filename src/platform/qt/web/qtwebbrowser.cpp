@@ -14,6 +14,8 @@
 #include "starttimeline.h"
 #include "webpagecommands.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
@@ -246,6 +248,32 @@ QString QtWebBrowser::LocationURL() const
     if (url.hasFragment())
         local.setFragment(url.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
     return local.toString(QUrl::PrettyDecoded);
+}
+
+QByteArray QtWebBrowser::saveHistory() const
+{
+    const QWebEngineHistory *history = page()->history();
+    if (history->count() == 0)
+        return {};
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << *history;
+    return bytes;
+}
+
+void QtWebBrowser::restoreHistory(const QByteArray &history)
+{
+    if (history.isEmpty())
+        throw Failure(QStringLiteral("Não há histórico para restaurar"));
+    QDataStream in(history);
+    ++m_navigation;
+    m_requested = true;
+    m_aboutAddress.clear();
+    in >> *page()->history();
+    if (in.status() != QDataStream::Ok || page()->history()->count() == 0) {
+        m_requested = false;
+        throw Failure(QStringLiteral("O histórico guardado não pôde ser lido"));
+    }
 }
 
 bool QtWebBrowser::Busy() const

@@ -38,6 +38,8 @@ public:
     void FindText(const QString &text, bool backwards) override;
     QString LocationName() const override;
     QString LocationURL() const override;
+    QByteArray saveHistory() const override;
+    void restoreHistory(const QByteArray &history) override;
     bool Busy() const override;
     WebDocument &Document() override;
     void SetFocus() override;
