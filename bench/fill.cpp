@@ -131,8 +131,9 @@ int main(int argc, char **argv)
         }
         evaluate(webPage, clear);
         const double perNameMs = millisecondsOf([&] {
+            QObject asker;
             for (const auto &[name, text] : table)
-                control->Document().setAllValue(name, text);
+                control->Document().setAllValue(name, text, &asker, [](const DocumentAnswer<bool> &) {});
             evaluate(webPage, QStringLiteral("1"));
         });
         // One script sent to the page and its answer back: the least any

@@ -184,6 +184,84 @@ private slots:
         QCOMPARE(m_services->beep.beeps.size(), 4);
     }
 
+    // The page answers the blocker's question later. Each answer acts on its
+    // own window, whatever the order the answers come in; a window closed,
+    // or a blocker deactivated, before the answer came is left as it is.
+    void lateAnswersActOnTheirOwnWindowsStillOpen_data()
+    {
+        QTest::addColumn<QList<int>>("answerOrder");
+        QTest::addColumn<int>("closedBefore"); // the window the user closes first; -1 none
+        QTest::addColumn<bool>("deactivated");
+        QTest::addColumn<QStringList>("blocked");
+        QTest::newRow("in the order asked")
+            << QList<int> {0, 1} << -1 << false << QStringList {"http://a.pt/", "http://b.pt/"};
+        QTest::newRow("in the other order")
+            << QList<int> {1, 0} << -1 << false << QStringList {"http://b.pt/", "http://a.pt/"};
+        QTest::newRow("one window closed meanwhile") << QList<int> {0, 1} << 0 << false << QStringList {"http://b.pt/"};
+        QTest::newRow("both closed meanwhile, other order") << QList<int> {1, 0} << 2 << false << QStringList {};
+        QTest::newRow("blocker deactivated meanwhile") << QList<int> {0, 1} << -1 << true << QStringList {};
+    }
+    void lateAnswersActOnTheirOwnWindowsStillOpen()
+    {
+        QFETCH(QList<int>, answerOrder);
+        QFETCH(int, closedBefore);
+        QFETCH(bool, deactivated);
+        QFETCH(QStringList, blocked);
+        const QList<QPointer<FakeWebBrowser>> windows {openWindow("http://a.pt/", Opener::Script),
+                                                       openWindow("http://b.pt/", Opener::Script)};
+        // The answers are kept here, beyond the life of the windows.
+        QList<std::shared_ptr<HeldAnswers>> answers;
+        for (const QPointer<FakeWebBrowser> &window : windows) {
+            window->document.holdAnswers = true;
+            answers.append(window->document.held);
+        }
+        Form8 *w = activeBlocker();
+        w->chkBeep->setChecked(true);
+        tick(w);
+        for (const auto &held : std::as_const(answers))
+            QCOMPARE(held->count(), 1);
+        // Nothing is done before the page answers.
+        QVERIFY(isOpen(windows[0]) && isOpen(windows[1]));
+        QCOMPARE(w->lstBlockedUrls->count(), 0);
+
+        for (int i = 0; i < windows.size(); ++i) {
+            if (closedBefore == i || closedBefore == windows.size())
+                windows[i]->close();
+        }
+        if (deactivated)
+            QTest::mouseClick(w->Image3, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int i : answerOrder)
+            answers[i]->giveAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(entries(w->lstBlockedUrls), blocked);
+        QCOMPARE(m_services->beep.beeps.size(), blocked.size());
+        for (const QPointer<FakeWebBrowser> &window : windows) {
+            if (window)
+                QCOMPARE(isOpen(window), deactivated);
+        }
+    }
+
+    // A page that has not answered yet is not asked again by the next
+    // ticks; once it has answered, it is asked again.
+    void aWindowStillToAnswerIsNotAskedAgain()
+    {
+        QPointer<FakeWebBrowser> window = openWindow("http://a.pt/", Opener::None);
+        QPointer<FakeWebBrowser> other = openWindow("http://b.pt/", Opener::None);
+        window->document.holdAnswers = true;
+        Form8 *w = activeBlocker();
+        tick(w);
+        tick(w);
+        tick(w);
+        QCOMPARE(window->document.asked(), 1);
+        QCOMPARE(other->document.asked(), 3);
+        window->document.held->giveAll();
+        tick(w);
+        QCOMPARE(window->document.asked(), 2);
+        QVERIFY(isOpen(window));
+    }
+
     void onlyAnActivatedBlockerCloses()
     {
         m_frame->item("bloq")->trigger();

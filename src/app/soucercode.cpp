@@ -174,23 +174,34 @@ void soucercode::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
+namespace {
+
+void showSource(Services &services, const QPointer<WebBrowser> &page, const DocumentAnswer<QString> &markup)
+{
+    const QString text = markup.value();
+    if (!page)
+        throw Failure(QStringLiteral("A janela de navegação foi fechada"));
+    auto *viewer = services.windows.get<soucercode>(QStringLiteral("soucercode"));
+    if (!viewer)
+        throw Failure(QStringLiteral("Não foi possível abrir o código fonte"));
+    viewer->Text1->setPlainText(text);
+    viewer->setWindowTitle(QStringLiteral("Código Fonte De: ") + page->LocationName());
+    WindowRegistry::bringToFront(viewer);
+}
+
+} // namespace
+
 void showPageSource(Services &services, WebBrowser *control)
 {
     reportFailure(services.errors, [&services, control] {
         WebBrowser *page = control ? control : &services.windows.defaultControl();
-        // The page is read before the viewer is made, so that a page without
-        // a document leaves no hidden viewer behind.
-        // Reading waits for the page, and a window closed meanwhile is gone
-        // when the answer comes.
+        // The page answers later, and a window closed meanwhile is gone by
+        // then. The viewer is made only once the markup has come, so that a
+        // page without a document leaves no hidden viewer behind.
         const QPointer<WebBrowser> guard(page);
-        const QString markup = page->Document().documentElementInnerHtml();
-        if (!guard)
-            throw Failure(QStringLiteral("A janela de navegação foi fechada"));
-        auto *viewer = services.windows.get<soucercode>(QStringLiteral("soucercode"));
-        if (!viewer)
-            throw Failure(QStringLiteral("Não foi possível abrir o código fonte"));
-        viewer->Text1->setPlainText(markup);
-        viewer->setWindowTitle(QStringLiteral("Código Fonte De: ") + page->LocationName());
-        WindowRegistry::bringToFront(viewer);
+        page->Document().documentElementInnerHtml(
+            &services.windows, [&services, guard](const DocumentAnswer<QString> &markup) {
+                reportFailure(services.errors, [&services, &guard, &markup] { showSource(services, guard, markup); });
+            });
     });
 }

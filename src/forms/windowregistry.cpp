@@ -5,6 +5,7 @@
 #include "designwindow.h"
 #include "failure.h"
 #include "logging.h"
+#include "questionloop.h"
 #include "toolwindow.h"
 
 #include <QBoxLayout>
@@ -225,10 +226,17 @@ void WindowRegistry::closeWindow(QWidget *window)
 {
     if (!window)
         return;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
-        sub->close();
-    else
-        window->close();
+    // A page of the window may be waiting on a question inside a call of
+    // the engine: the question is refused and the window closes once its
+    // loop has returned, so that the engine's call never returns into a
+    // page that was freed under it.
+    QuestionLoop::endWithin(window);
+    QuestionLoop::whenNoneOpen(window, [window] {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+            sub->close();
+        else
+            window->close();
+    });
 }
 
 void WindowRegistry::hideWindow(QWidget *window)

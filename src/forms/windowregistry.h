@@ -93,7 +93,9 @@ public:
     // Shows a window in its place and brings it to the front.
     static void bringToFront(QWidget *window);
 
-    // Closes a window as its close box would.
+    // Closes a window as its close box would. While a page inside it waits
+    // on a question that runs its own event loop (QuestionLoop), the
+    // question is refused and the window closes once no such loop is open.
     static void closeWindow(QWidget *window);
 
     // Hides a window, with its frame inside the main frame; it stays loaded.

@@ -66,9 +66,13 @@ QList<std::pair<QString, QString>> fillTable(const SettingsStore &settings)
 
 void fillForm(Services &services)
 {
+    // A page that cannot be filled is only logged, whether the failure
+    // comes at once (no browser window) or with the page's answer.
     tryStep([&services] {
         const auto table = fillTable(services.settings);
-        services.windows.defaultControl().Document().setAllValues(table);
+        services.windows.defaultControl().Document().setAllValues(
+            table, &services.windows,
+            [](const DocumentAnswer<int> &written) { tryStep([&written] { written.value(); }); });
     });
 }
 

@@ -2,43 +2,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "failure.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
-// The page's document, reached by the member names the windows use. Every
-// member throws Failure when the page cannot answer (no such field, no
-// answer in time).
+// What a page's document answers: the value asked for, or, when there is
+// none (no such field, no document, no answer in time), the description of
+// the failure as the user would read it.
+template<class T> class DocumentAnswer
+{
+public:
+    DocumentAnswer(T value) : m_value(std::move(value)) { }
+    static DocumentAnswer failed(QString description)
+    {
+        DocumentAnswer answer;
+        answer.m_failure = std::move(description);
+        return answer;
+    }
+
+    bool ok() const { return m_value.has_value(); }
+    // The value; without one, throws Failure with the description, so that
+    // a handler's step uses the answer as it would a member that fails.
+    const T &value() const
+    {
+        if (!m_value)
+            throw Failure(m_failure);
+        return *m_value;
+    }
+    QString failure() const { return m_failure; }
+
+private:
+    DocumentAnswer() = default;
+    std::optional<T> m_value;
+    QString m_failure;
+};
+
+// The page's document, reached by the member names the windows use. Each
+// member that asks the page returns at once and hands the page's answer to
+// its reply later: no event loop runs inside the caller. The reply runs
+// exactly once, unless the context object (whoever asked) has been
+// destroyed by then; then it never runs. A document that knows the answer
+// at once may reply before the member returns. A page that does not answer
+// in time, or whose window goes away, replies with a failure.
 class WebDocument
 {
 public:
+    template<class T> using Reply = std::function<void(const DocumentAnswer<T> &)>;
+
     virtual ~WebDocument() = default;
 
     // documentElement.innerHTML: the markup inside the page's root element.
-    virtual QString documentElementInnerHtml() = 0;
+    virtual void documentElementInnerHtml(QObject *context, Reply<QString> reply) = 0;
 
-    // All(name).Value = text: fills the first field with that name or id.
-    virtual void setAllValue(const QString &name, const QString &text) = 0;
+    // All(name).Value = text: fills the first field with that name or id;
+    // answers true, or fails when there is no such field.
+    virtual void setAllValue(const QString &name, const QString &text, QObject *context, Reply<bool> reply) = 0;
 
     // For each (name, text) of the table, in order: All(name).Value = text,
     // with the page's own document.all(name) lookup (whole name or id, as
     // the engine compares them; the top-level document only). An entry whose
     // lookup yields nothing, several elements, or an element without a value
     // is skipped, as is one whose assignment fails. The whole table goes to
-    // the page in one call. Returns how many entries were written.
-    virtual int setAllValues(const QList<std::pair<QString, QString>> &table) = 0;
+    // the page in one call. Answers how many entries were written.
+    virtual void setAllValues(const QList<std::pair<QString, QString>> &table, QObject *context, Reply<int> reply) = 0;
 
     // parentWindow.opener is an object: a script of another page opened
     // this window.
-    virtual bool parentWindowHasOpener() = 0;
+    virtual void parentWindowHasOpener(QObject *context, Reply<bool> reply) = 0;
 
     // The control holds an HTML document, not a view of something else (a
-    // folder, a plug-in's document). False when it holds none; never fails.
+    // folder, a plug-in's document). False when it holds none; never fails
+    // and asks the page nothing.
     virtual bool isHtml() = 0;
 };
 

@@ -157,13 +157,16 @@ void Form8::tick()
 {
     if (!m_blockerActive)
         return;
-    // Windows closed by this walk go away later; every control open when
-    // the tick began is visited, in the order it was made.
+    // A window still asked from an earlier tick is not asked again until it
+    // has answered; one closed meanwhile drops out. Every other control open
+    // now is asked, in the order it was made, and each answer is acted on
+    // as it comes.
+    m_asking.removeIf([](const QPointer<WebBrowser> &item) { return item.isNull(); });
     QList<QPointer<WebBrowser>> items;
     for (WebBrowser *item : m_services.openBrowsers.list())
         items.append(item);
     for (const QPointer<WebBrowser> &item : std::as_const(items)) {
-        if (item)
+        if (item && !m_asking.contains(item))
             closeIfPopUp(item);
     }
 }
@@ -174,17 +177,26 @@ void Form8::closeIfPopUp(WebBrowser *item)
     tryStep([&] { document = &item->Document(); });
     if (!document || !document->isHtml())
         return;
+    // The window may be gone when its page answers, closed by its own
+    // script or by the user; the answer then changes nothing.
+    const QPointer<WebBrowser> asked(item);
+    m_asking.append(asked);
+    document->parentWindowHasOpener(this, [this, asked](const DocumentAnswer<bool> &opener) {
+        m_asking.removeOne(asked);
+        if (asked && m_blockerActive)
+            blockIfPopUp(asked, opener);
+    });
+}
+
+void Form8::blockIfPopUp(WebBrowser *item, const DocumentAnswer<bool> &opener)
+{
     // A test that fails lets the steps it guards run: a window whose opener
     // cannot be read, or that has an opener but whose address cannot be
     // read, is taken for a pop-up. A window known to have no opener is the
     // user's and is left alone whatever else fails.
     bool popUp = true;
-    // The page is asked and its answer waited for: the window may be gone by
-    // then, closed by its own script.
-    const QPointer<WebBrowser> asked(item);
-    tryStep(
-        [&] { popUp = document->parentWindowHasOpener() && asked && !isInList(lstWhiteList, item->LocationURL()); });
-    if (!popUp || !asked)
+    tryStep([&] { popUp = opener.value() && !isInList(lstWhiteList, item->LocationURL()); });
+    if (!popUp)
         return;
     resumeNext({
         [&] {

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "designwindow.h"
+#include "webbrowser.h"
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class BeatTimer;
@@ -13,7 +16,6 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class WebBrowser;
 struct Services;
 
 // The pop-up blocker "Bloquear Pop-Ups": while activated, once a second it
@@ -50,10 +52,13 @@ private:
     void deactivateBlocker();
     void tick();
     void closeIfPopUp(WebBrowser *item);
+    void blockIfPopUp(WebBrowser *item, const DocumentAnswer<bool> &opener);
     void storeChoices();
     void askToAllow(QListWidgetItem *item);
     void askToRemove(QListWidgetItem *item);
 
     Services &m_services;
     bool m_blockerActive = false;
+    // The windows asked for their opener whose answer has not come yet.
+    QList<QPointer<WebBrowser>> m_asking;
 };

@@ -121,6 +121,15 @@ QVariant evaluate(WebBrowser *control, const QString &script)
     return answer->value_or(QVariant());
 }
 
+QString documentMarkup(WebBrowser *control)
+{
+    const DocumentAnswer<QString> markup
+        = askDocument<QString>([control](QObject *context, WebDocument::Reply<QString> reply) {
+              control->Document().documentElementInnerHtml(context, std::move(reply));
+          });
+    return markup.ok() ? markup.value() : QLatin1Char('[') + markup.failure() + QLatin1Char(']');
+}
+
 QPoint elementCentre(WebBrowser *control, const QString &selector)
 {
     // The selector reaches the page as JSON data.

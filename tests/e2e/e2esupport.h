@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "fakeservices.h"
 #include "engineenvironment.h"
+#include "fakeservices.h"
 #include "qtwebbrowser.h"
 #include "qtwebbrowserfactory.h"
 
 #include <QHttpServer>
+#include <QObject>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The program's services with the real web engine (a profile that keeps
 // nothing on disk), the program's own SysFiles, and fakes for everything
@@ -37,7 +39,6 @@ public:
 };
 
 class MDIForm1;
-class WebBrowser;
 
 // Starts the program and shows the address in its default browser window;
 // null when the page did not load with that title in time.
@@ -58,6 +59,22 @@ bool runUntil(const std::function<bool()> &condition, int timeoutMs);
 // Runs the script in the control's page and waits for its value; an
 // invalid value when the page did not answer in time.
 QVariant evaluate(WebBrowser *control, const QString &script);
+
+// Asks the control's document through the member, which hands its answer
+// to the reply given, and waits for that answer; a failure "sem resposta"
+// when none came in time.
+template<class T> DocumentAnswer<T> askDocument(const std::function<void(QObject *, WebDocument::Reply<T>)> &ask)
+{
+    QObject context;
+    std::optional<DocumentAnswer<T>> answer;
+    ask(&context, [&answer](const DocumentAnswer<T> &given) { answer = given; });
+    runUntil([&answer] { return answer.has_value(); }, 20000);
+    return answer.value_or(DocumentAnswer<T>::failed(QStringLiteral("sem resposta")));
+}
+
+// The markup of the control's page (documentElement.innerHTML); the
+// failure's description in brackets when it has none.
+QString documentMarkup(WebBrowser *control);
 
 // The middle of the first element the CSS selector finds, in the control's
 // coordinates (its upper part for a tall one); a point outside the page

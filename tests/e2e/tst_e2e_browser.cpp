@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(browser->cboAddress->itemText(0), address);
         QCOMPARE(browser->cboAddress->currentText(), address);
         QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Pagina A"), patience);
-        QCOMPARE(browser->brwWebBrowser->Document().documentElementInnerHtml().contains("Ola A"), true);
+        QVERIFY(documentMarkup(browser->brwWebBrowser).contains("Ola A"));
     }
 
     // A local file's address keeps its query and its anchor, in the box as
@@ -210,8 +210,14 @@ private slots:
         QCOMPARE(opened->objectName(), QString("engineWindow"));
         QTRY_COMPARE_WITH_TIMEOUT(opened->LocationName(), QString("Pagina B"), patience);
         QVERIFY(opened->isWindow());
-        QVERIFY(opened->Document().parentWindowHasOpener());
-        QVERIFY(!browser->brwWebBrowser->Document().parentWindowHasOpener());
+        const auto hasOpener = [](WebBrowser *control) {
+            return askDocument<bool>([control](QObject *context, WebDocument::Reply<bool> reply) {
+                       control->Document().parentWindowHasOpener(context, std::move(reply));
+                   })
+                .value();
+        };
+        QVERIFY(hasOpener(opened));
+        QVERIFY(!hasOpener(browser->brwWebBrowser));
         // The page that asked stays where it was.
         QCOMPARE(browser->brwWebBrowser->LocationURL(), m_server.url("/opener.html"));
     }
@@ -275,8 +281,8 @@ private:
     {
         const QString address = m_server.url("/a.html");
         browser->brwWebBrowser->Navigate(address);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            browser->brwWebBrowser->LocationURL() == address && !browser->brwWebBrowser->Busy(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(browser->brwWebBrowser->LocationURL() == address && !browser->brwWebBrowser->Busy(),
+                                 patience);
     }
 
     frmBrowser *start()

@@ -249,6 +249,10 @@ private slots:
     void viewSourceShowsThePageInTheSourceViewer()
     {
         trigger(rightClick("#fundo"), "viewSource");
+        // The page's markup comes with its answer, a moment later.
+        QVERIFY(
+            runUntil([this] { return m_services->windows->find("soucercode") || !m_services->errors.lines.isEmpty(); },
+                     patience));
         auto *viewer = qobject_cast<soucercode *>(m_services->windows->find("soucercode"));
         QVERIFY2(viewer, qPrintable(m_services->errors.lines.join('\n')));
         QVERIFY(viewer->isVisible());

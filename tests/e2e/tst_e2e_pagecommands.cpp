@@ -178,7 +178,7 @@ private:
         return startOmbranoOn(*m_services, m_server.url(path), title);
     }
     frmBrowser *browser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
-    QString markup() const { return browser()->brwWebBrowser->Document().documentElementInnerHtml(); }
+    QString markup() const { return documentMarkup(browser()->brwWebBrowser); }
     static QByteArray contents(const QString &path)
     {
         QFile file(path);

@@ -187,7 +187,7 @@ private:
         return loadPage(browser()->brwWebBrowser, m_server.url(path), title);
     }
     frmBrowser *browser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
-    QString markup() const { return browser()->brwWebBrowser->Document().documentElementInnerHtml(); }
+    QString markup() const { return documentMarkup(browser()->brwWebBrowser); }
     QVariant evaluate(const char *script) const
     {
         auto *control = static_cast<QtWebBrowser *>(browser()->brwWebBrowser);

@@ -44,6 +44,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
 
         frame->item("source")->trigger();
+        // The page's markup comes with its answer, a moment later.
+        QTRY_VERIFY_WITH_TIMEOUT(m_services->windows->find("soucercode") || !m_services->errors.lines.isEmpty(),
+                                 patience);
         auto *viewer = qobject_cast<soucercode *>(m_services->windows->find("soucercode"));
         QVERIFY2(viewer, qPrintable(m_services->errors.lines.join('\n')));
         QVERIFY(viewer->isVisible());

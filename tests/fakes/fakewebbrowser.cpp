@@ -4,40 +4,72 @@
 
 #include "failure.h"
 
-QString FakeWebDocument::documentElementInnerHtml()
+namespace {
+
+QString noDocument()
 {
-    if (!available || silent)
-        throw Failure(QStringLiteral("A página não tem documento"));
-    return innerHtml;
+    return QStringLiteral("A página não tem documento");
 }
 
-void FakeWebDocument::setAllValue(const QString &name, const QString &text)
+} // namespace
+
+void HeldAnswers::giveAll()
 {
-    if (!available || silent || !values.contains(name))
-        throw Failure(QStringLiteral("Objecto necessário: %1").arg(name));
-    values[name] = text;
+    const QList<Held> waiting = std::exchange(m_answers, {});
+    for (const Held &held : waiting) {
+        if (held.context)
+            held.give();
+    }
 }
 
-int FakeWebDocument::setAllValues(const QList<std::pair<QString, QString>> &table)
+void FakeWebDocument::answer(QObject *context, std::function<void()> give)
+{
+    ++m_asked;
+    HeldAnswers::Held held {context, std::move(give)};
+    if (holdAnswers)
+        this->held->m_answers.append(std::move(held));
+    else if (held.context)
+        held.give();
+}
+
+void FakeWebDocument::documentElementInnerHtml(QObject *context, Reply<QString> reply)
+{
+    const DocumentAnswer<QString> markup
+        = answers() ? DocumentAnswer<QString>(innerHtml) : DocumentAnswer<QString>::failed(noDocument());
+    answer(context, [reply, markup] { reply(markup); });
+}
+
+void FakeWebDocument::setAllValue(const QString &name, const QString &text, QObject *context, Reply<bool> reply)
+{
+    const bool found = answers() && values.contains(name);
+    if (found)
+        values[name] = text;
+    const DocumentAnswer<bool> written = found
+        ? DocumentAnswer<bool>(true)
+        : DocumentAnswer<bool>::failed(QStringLiteral("Objecto necessário: %1").arg(name));
+    answer(context, [reply, written] { reply(written); });
+}
+
+void FakeWebDocument::setAllValues(const QList<std::pair<QString, QString>> &table, QObject *context, Reply<int> reply)
 {
     tables.append(table);
-    if (!available || silent)
-        throw Failure(QStringLiteral("A página não tem documento"));
-    int written = 0;
+    int count = 0;
     for (const auto &[name, text] : table) {
-        if (values.contains(name)) {
+        if (answers() && values.contains(name)) {
             values[name] = text;
-            ++written;
+            ++count;
         }
     }
-    return written;
+    const DocumentAnswer<int> written
+        = answers() ? DocumentAnswer<int>(count) : DocumentAnswer<int>::failed(noDocument());
+    answer(context, [reply, written] { reply(written); });
 }
 
-bool FakeWebDocument::parentWindowHasOpener()
+void FakeWebDocument::parentWindowHasOpener(QObject *context, Reply<bool> reply)
 {
-    if (!available || silent || openerFails)
-        throw Failure(QStringLiteral("A página não tem documento"));
-    return hasOpener;
+    const DocumentAnswer<bool> opener
+        = !answers() || openerFails ? DocumentAnswer<bool>::failed(noDocument()) : DocumentAnswer<bool>(hasOpener);
+    answer(context, [reply, opener] { reply(opener); });
 }
 
 void FakeWebBrowser::record(const QString &call)

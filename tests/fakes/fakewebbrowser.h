@@ -5,10 +5,37 @@
 #include "webbrowser.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+// Answers of a fake document that wait until a test gives them. A test may
+// keep them past the life of the document's window, to give them after the
+// window has closed.
+class HeldAnswers
+{
+public:
+    int count() const { return int(m_answers.size()); }
+    // Gives every waiting answer, in the order asked; an answer whose asker
+    // is gone is dropped.
+    void giveAll();
+
+private:
+    friend class FakeWebDocument;
+    struct Held {
+        QPointer<QObject> context;
+        std::function<void()> give;
+    };
+    QList<Held> m_answers;
+};
+
+// A document that answers at once, inside the call, by default. With
+// holdAnswers set its answers wait in held until a test gives them, or for
+// ever: a test can close the window, or answer several windows in another
+// order, while a question is pending. The answer (and what the page does,
+// writing fields) is worked out when the member is called.
 class FakeWebDocument : public WebDocument
 {
 public:
@@ -18,17 +45,30 @@ public:
     bool html = true; // an HTML document, not a folder or a plug-in's view
     bool available = true;
     // The page holds a document that answers nothing (a script that never
-    // returns): every member but isHtml fails.
+    // returns): every member but isHtml fails, as the real one does when
+    // its time runs out.
     bool silent = false;
     QHash<QString, QString> values; // fields that exist, by name, with what was written
-    QString documentElementInnerHtml() override;
-    void setAllValue(const QString &name, const QString &text) override;
+    bool holdAnswers = false;
+
+    void documentElementInnerHtml(QObject *context, Reply<QString> reply) override;
+    void setAllValue(const QString &name, const QString &text, QObject *context, Reply<bool> reply) override;
     // Writes the fields of values that the table names, in order; every
     // table given is kept in tables.
-    int setAllValues(const QList<std::pair<QString, QString>> &table) override;
+    void setAllValues(const QList<std::pair<QString, QString>> &table, QObject *context, Reply<int> reply) override;
     QList<QList<std::pair<QString, QString>>> tables;
-    bool parentWindowHasOpener() override;
+    void parentWindowHasOpener(QObject *context, Reply<bool> reply) override;
     bool isHtml() override { return available && html; }
+
+    // How many members were asked, answered or not.
+    int asked() const { return m_asked; }
+    std::shared_ptr<HeldAnswers> held = std::make_shared<HeldAnswers>();
+
+private:
+    void answer(QObject *context, std::function<void()> give);
+    bool answers() const { return available && !silent; }
+
+    int m_asked = 0;
 };
 
 // A scripted web browser control: records every call as text ("Navigate

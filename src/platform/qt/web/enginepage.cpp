@@ -5,10 +5,28 @@
 #include "logging.h"
 #include "pagedialogs.h"
 #include "qtwebbrowser.h"
+#include "questionloop.h"
+#include "rendererwatch.h"
+
+#include <QPointer>
 
 EnginePage::EnginePage(QWebEngineProfile *profile, QtWebBrowser *browser) :
     QWebEnginePage(profile, browser), m_browser(browser)
 { }
+
+RendererWatch EnginePage::watchRenderer()
+{
+    // A script whose renderer died waits on no answer any more.
+    return RendererWatch(this, [page = QPointer<EnginePage>(this)] {
+        if (page)
+            QuestionLoop::endWithin(page);
+    });
+}
+
+EnginePage::~EnginePage()
+{
+    QuestionLoop::endWithin(this);
+}
 
 QWebEnginePage *EnginePage::createWindow(WebWindowType)
 {
@@ -23,22 +41,28 @@ void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const Q
 
 void EnginePage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)
 {
-    pagedialogs::alert(m_browser, securityOrigin, msg);
+    const RendererWatch watch = watchRenderer();
+    pagedialogs::alert(m_browser, this, securityOrigin, msg);
 }
 
 bool EnginePage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
 {
-    if (pagedialogs::isLeaveQuestion(msg)) {
-        const bool leave = pagedialogs::leave(m_browser, securityOrigin, msg);
-        if (!leave)
-            m_browser->stayedOnPage();
-        return leave;
-    }
-    return pagedialogs::confirm(m_browser, securityOrigin, msg);
+    const RendererWatch watch = watchRenderer();
+    if (!pagedialogs::isLeaveQuestion(msg))
+        return pagedialogs::confirm(m_browser, this, securityOrigin, msg);
+    const QPointer<EnginePage> self(this);
+    const bool leave = pagedialogs::leave(m_browser, this, securityOrigin, msg);
+    if (!self)
+        return false;
+    if (!leave)
+        m_browser->stayedOnPage();
+    return leave;
 }
 
 bool EnginePage::javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
                                   QString *result)
 {
-    return pagedialogs::prompt(m_browser, securityOrigin, msg, defaultValue, result);
+    const RendererWatch watch = watchRenderer();
+    // The answer goes into the engine's own string, which lives in its call.
+    return pagedialogs::prompt(m_browser, this, securityOrigin, msg, defaultValue, result);
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rendererwatch.h"
+
 #include <QWebEnginePage>
 
 class QtWebBrowser;
@@ -9,12 +11,16 @@ class QtWebBrowser;
 // The page of a control: hands new-window requests to the control, asks the
 // page's script questions in Portuguese over the control's window
 // (pagedialogs.h) and keeps the engine's console chatter out of the
-// program's output.
+// program's output. A question the page's script is waiting on ends, as
+// refused, when the page goes away, its window closes or its renderer dies; nothing of the page
+// is touched after a question if the page went away during it.
 class EnginePage : public QWebEnginePage
 {
     Q_OBJECT
 public:
     EnginePage(QWebEngineProfile *profile, QtWebBrowser *browser);
+    // Ends the page's open question, if any, as refused.
+    ~EnginePage() override;
 
 protected:
     QWebEnginePage *createWindow(WebWindowType type) override;
@@ -28,5 +34,8 @@ protected:
                           QString *result) override;
 
 private:
+    // Watches the page's renderer while a question of its script is open.
+    RendererWatch watchRenderer();
+
     QtWebBrowser *m_browser;
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagedialogs.h"
 
+#include "questionloop.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -19,13 +21,21 @@ const char leaveQuestion[] = "Are you sure you want to leave this page? Changes 
 
 // Window-modal: the page's window waits, the program's other windows do not.
 // The dialog lives on the heap with the control as parent, so that a window
-// closed while it waits (the pop-up blocker closes windows) takes it along
-// instead of leaving it dangling; that counts as a refusal.
-int ask(QDialog *dialog)
+// deleted while it waits takes it along instead of leaving it dangling;
+// that counts as a refusal. Closes that arrive meanwhile refuse it and wait
+// for its loop to return (QuestionLoop).
+int ask(QDialog *dialog, const QObject *asker)
 {
     QPointer<QDialog> guard(dialog);
     dialog->setWindowModality(Qt::WindowModal);
-    const int result = dialog->exec();
+    int result = QDialog::Rejected;
+    {
+        const QuestionLoop loop(asker, [guard] {
+            if (guard && guard->isVisible())
+                guard->reject();
+        });
+        result = dialog->exec();
+    }
     if (!guard)
         return QDialog::Rejected;
     delete dialog;
@@ -55,34 +65,35 @@ QString siteTitle(const QUrl &origin)
     return origin.port() == -1 ? origin.host() : QStringLiteral("%1:%2").arg(origin.host()).arg(origin.port());
 }
 
-void alert(QWidget *control, const QUrl &origin, const QString &text)
+void alert(QWidget *control, const QObject *asker, const QUrl &origin, const QString &text)
 {
     QMessageBox *box = messageBox(control, origin, QStringLiteral("pageAlert"), QMessageBox::Information, text);
     box->setStandardButtons(QMessageBox::Ok);
-    ask(box);
+    ask(box, asker);
 }
 
-bool confirm(QWidget *control, const QUrl &origin, const QString &text)
+bool confirm(QWidget *control, const QObject *asker, const QUrl &origin, const QString &text)
 {
     QMessageBox *box = messageBox(control, origin, QStringLiteral("pageConfirm"), QMessageBox::Question, text);
     box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box->setDefaultButton(QMessageBox::Ok);
-    return ask(box) == QMessageBox::Ok;
+    return ask(box, asker) == QMessageBox::Ok;
 }
 
-bool prompt(QWidget *control, const QUrl &origin, const QString &text, const QString &value, QString *answer)
+bool prompt(QWidget *control, const QObject *asker, const QUrl &origin, const QString &text, const QString &value,
+            QString *answer)
 {
     auto *dialog = new PagePrompt(siteTitle(origin), text, value, control);
     QPointer<QLineEdit> field = dialog->txtAnswer;
     QString typed;
     QObject::connect(dialog, &QDialog::accepted, dialog, [&typed, field] { typed = field->text(); });
-    if (ask(dialog) != QDialog::Accepted)
+    if (ask(dialog, asker) != QDialog::Accepted)
         return false;
     *answer = typed;
     return true;
 }
 
-bool leave(QWidget *control, const QUrl &origin, const QString &text)
+bool leave(QWidget *control, const QObject *asker, const QUrl &origin, const QString &text)
 {
     QMessageBox *box = messageBox(control, origin, QStringLiteral("pageLeave"), QMessageBox::Warning, text);
     QPushButton *go = box->addButton(QStringLiteral("Sair"), QMessageBox::AcceptRole);
@@ -94,7 +105,7 @@ bool leave(QWidget *control, const QUrl &origin, const QString &text)
     bool left = false;
     QObject::connect(box, &QMessageBox::buttonClicked, box,
                      [&left, leaveButton](QAbstractButton *clicked) { left = clicked == leaveButton; });
-    ask(box);
+    ask(box, asker);
     return left;
 }
 

@@ -13,8 +13,10 @@ class QLineEdit;
 // question before leaving a page that asks for it (beforeunload), in
 // Portuguese. Each is titled with the page's site and is modal to the
 // window of the page's control only: other top-level windows go on. Each
-// waits for the answer, as the engine needs it. A dialog whose window goes
-// away meanwhile counts as refused.
+// waits for the answer, as the engine needs it, in an event loop of its own
+// that counts as an open QuestionLoop of the asker (the page): a close of
+// its window refuses it. A dialog whose window goes away meanwhile counts
+// as refused.
 namespace pagedialogs {
 
 // The title of a page's dialog: its host (and port, when the address gives
@@ -23,15 +25,16 @@ namespace pagedialogs {
 QString siteTitle(const QUrl &origin);
 
 // objectName "pageAlert": the text and "OK".
-void alert(QWidget *control, const QUrl &origin, const QString &text);
+void alert(QWidget *control, const QObject *asker, const QUrl &origin, const QString &text);
 // objectName "pageConfirm": the text, "OK" and "Cancelar".
-bool confirm(QWidget *control, const QUrl &origin, const QString &text);
+bool confirm(QWidget *control, const QObject *asker, const QUrl &origin, const QString &text);
 // objectName "pagePrompt" (PagePrompt): the text, a field with the value
 // offered, "OK" and "Cancelar"; the answer goes to *answer.
-bool prompt(QWidget *control, const QUrl &origin, const QString &text, const QString &value, QString *answer);
+bool prompt(QWidget *control, const QObject *asker, const QUrl &origin, const QString &text, const QString &value,
+            QString *answer);
 // objectName "pageLeave": the engine's question (Qt's text, translated
 // by the program's catalogue), "Sair" and "Cancelar", which is the default.
-bool leave(QWidget *control, const QUrl &origin, const QString &text);
+bool leave(QWidget *control, const QObject *asker, const QUrl &origin, const QString &text);
 
 // Whether a confirmation the engine asks for is its leave-page question.
 bool isLeaveQuestion(const QString &text);

@@ -9,9 +9,12 @@
 #include "product.h"
 #include "qtwebbrowser.h"
 #include "qtwebbrowserfactory.h"
+#include "questionloop.h"
+#include "rendererwatch.h"
 #include "sessionanswers.h"
 
 #include <QAuthenticator>
+#include <QPointer>
 
 namespace {
 
@@ -106,8 +109,8 @@ PageQuestions::PageQuestions(QtWebBrowser &browser, QtWebBrowserFactory &factory
     connect(page, &QWebEnginePage::certificateError, this, &PageQuestions::onCertificateError);
     connect(page, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl &origin, QWebEnginePage::Feature feature) {
-                // Asked once the engine's call has returned, so that the
-                // question's own event loop does not run inside it.
+                // Answered once the engine's call has returned, even when the
+                // answer is known already.
                 QMetaObject::invokeMethod(
                     this, [this, origin, feature] { askPermission(origin, feature); }, Qt::QueuedConnection);
             });
@@ -127,17 +130,43 @@ void PageQuestions::logIn(const QUrl &address, QAuthenticator *authenticator, co
     const QString request = who + QLatin1Char('\n') + authenticator->realm();
     // The engine asks again, within the same load, when the server refused
     // the last answer.
-    LoginDialog dialog({who, authenticator->realm(), proxy, request == m_lastLogIn}, m_browser.hostWindow());
+    const bool again = request == m_lastLogIn;
     m_lastLogIn = request;
-    if (dialog.exec() != QDialog::Accepted) {
+    // On the heap: a window deleted while the dialog waits takes it along,
+    // and the guard below then knows it, instead of the dialog being
+    // destroyed a second time when this call returns.
+    const QPointer<LoginDialog> dialog
+        = new LoginDialog({who, authenticator->realm(), proxy, again}, m_browser.hostWindow());
+    const QPointer<PageQuestions> self(this);
+    int result = QDialog::Rejected;
+    {
+        // The engine wants the answer on return: the dialog runs its own
+        // loop, which a close of the window ends as a refusal.
+        const auto refuse = [dialog] {
+            if (dialog && dialog->isVisible())
+                dialog->reject();
+        };
+        const QuestionLoop loop(m_browser.page(), refuse);
+        const RendererWatch watch(m_browser.page(), refuse);
+        result = dialog->exec();
+    }
+    // The page went away with its window: nothing of it is touched.
+    if (!self)
+        return;
+    // A dialog taken away with its window counts as refused.
+    const bool accepted = dialog && result == QDialog::Accepted;
+    const QString user = dialog ? dialog->user() : QString();
+    const QString password = dialog ? dialog->password() : QString();
+    delete dialog.data();
+    if (!accepted) {
         // A null authenticator tells the engine to give up: it then shows
         // the page the server sent with its refusal.
         *authenticator = QAuthenticator();
         m_logInRefused = true;
         return;
     }
-    authenticator->setUser(dialog.user());
-    authenticator->setPassword(dialog.password());
+    authenticator->setUser(user);
+    authenticator->setPassword(password);
 }
 
 void PageQuestions::onCertificateError(QWebEngineCertificateError error)
@@ -161,38 +190,51 @@ void PageQuestions::onCertificateError(QWebEngineCertificateError error)
 void PageQuestions::askAboutCertificate(QWebEngineCertificateError error)
 {
     const QString host = error.url().host();
-    const QString problem = certificateProblem(error.type());
     // Another request of the same site may have been answered meanwhile.
-    if (!m_answers.certificateAccepted(host)) {
-        const auto answer
-            = m_messages.show(product::title(),
-                              QStringLiteral("O certificado de segurança do site %1 tem um problema: %2.\n\n"
-                                             "Se continuar, outros podem ver ou alterar o que troca com este site. "
-                                             "Continuar mesmo assim?")
-                                  .arg(siteName(error.url()), problem),
-                              QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
-            error.rejectCertificate();
-            emit m_browser.problemReported(
-                QStringLiteral("Ligação a %1 recusada: %2.").arg(siteName(error.url()), problem));
-            return;
-        }
-        m_answers.acceptCertificates(host);
+    if (m_answers.certificateAccepted(host)) {
+        error.acceptCertificate();
+        return;
     }
-    error.acceptCertificate();
+    const QString problem = certificateProblem(error.type());
+    const QString site = siteName(error.url());
+    // Answered later: the request stays deferred meanwhile, and a page (or
+    // window) gone by then is not touched.
+    m_messages.ask({product::title(),
+                    QStringLiteral("O certificado de segurança do site %1 tem um problema: %2.\n\n"
+                                   "Se continuar, outros podem ver ou alterar o que troca com este site. "
+                                   "Continuar mesmo assim?")
+                        .arg(site, problem),
+                    QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+                   this, [this, error, host, site, problem](QMessageBox::StandardButton answer) mutable {
+                       if (answer != QMessageBox::Yes) {
+                           error.rejectCertificate();
+                           emit m_browser.problemReported(
+                               QStringLiteral("Ligação a %1 recusada: %2.").arg(site, problem));
+                           return;
+                       }
+                       m_answers.acceptCertificates(host);
+                       error.acceptCertificate();
+                   });
 }
 
 void PageQuestions::askPermission(const QUrl &origin, QWebEnginePage::Feature feature)
 {
-    std::optional<bool> granted = m_answers.permission(origin, feature);
-    if (!granted) {
-        const auto answer = m_messages.show(
-            product::title(),
-            QStringLiteral("O site %1 quer %2.\n\nPermitir?").arg(siteName(origin), featureWanted(feature)),
-            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        granted = answer == QMessageBox::Yes;
-        m_answers.rememberPermission(origin, feature, *granted);
+    if (const std::optional<bool> granted = m_answers.permission(origin, feature)) {
+        answerPermission(origin, feature, *granted);
+        return;
     }
+    m_messages.ask({product::title(),
+                    QStringLiteral("O site %1 quer %2.\n\nPermitir?").arg(siteName(origin), featureWanted(feature)),
+                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+                   this, [this, origin, feature](QMessageBox::StandardButton answer) {
+                       const bool granted = answer == QMessageBox::Yes;
+                       m_answers.rememberPermission(origin, feature, granted);
+                       answerPermission(origin, feature, granted);
+                   });
+}
+
+void PageQuestions::answerPermission(const QUrl &origin, QWebEnginePage::Feature feature, bool granted)
+{
     m_browser.page()->setFeaturePermission(
-        origin, feature, *granted ? QWebEnginePage::PermissionGrantedByUser : QWebEnginePage::PermissionDeniedByUser);
+        origin, feature, granted ? QWebEnginePage::PermissionGrantedByUser : QWebEnginePage::PermissionDeniedByUser);
 }

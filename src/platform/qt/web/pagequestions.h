@@ -36,6 +36,7 @@ private:
     void onCertificateError(QWebEngineCertificateError error);
     void askAboutCertificate(QWebEngineCertificateError error);
     void askPermission(const QUrl &origin, QWebEnginePage::Feature feature);
+    void answerPermission(const QUrl &origin, QWebEnginePage::Feature feature, bool granted);
 
     QtWebBrowser &m_browser;
     SessionAnswers &m_answers;

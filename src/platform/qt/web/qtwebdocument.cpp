@@ -6,7 +6,6 @@
 #include "qtwebbrowser.h"
 #include "qtwebbrowserfactory.h"
 
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QTimer>
@@ -51,46 +50,71 @@ const char *hasOpenerScript = "function () { return window.opener !== null && wi
 
 } // namespace
 
-QVariant QtWebDocument::call(const QString &function, const QJsonArray &arguments, quint32 world)
+void QtWebDocument::call(const QString &function, const QJsonArray &arguments, quint32 world, QObject *context,
+                         Value value)
 {
     // The arguments reach the script as a JSON array literal: data, never code.
     const QString json = QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
     const QString script = QStringLiteral("(%1).apply(null, %2)").arg(function, json);
 
-    struct Answer {
+    // Whichever comes first, the page's answer or the end of its time, is
+    // the one; it reaches the asker only if the asker still lives. Nothing
+    // of this document is touched then: its window may be gone.
+    struct Waiting {
         bool done = false;
-        QVariant value;
+        QPointer<QObject> context;
+        Value value;
     };
-    auto answer = std::make_shared<Answer>();
-    QEventLoop loop;
-    QPointer<QEventLoop> guard(&loop);
-    m_browser.page()->runJavaScript(script, world, [answer, guard](const QVariant &value) {
-        answer->done = true;
-        answer->value = value;
-        if (guard)
-            guard->quit();
+    auto waiting = std::make_shared<Waiting>(Waiting {false, context, std::move(value)});
+    const auto give = [waiting](const std::optional<QVariant> &answer) {
+        if (waiting->done)
+            return;
+        waiting->done = true;
+        const Value value = std::move(waiting->value);
+        if (waiting->context)
+            value(answer);
+    };
+    QTimer::singleShot(answerTimeoutMs, context, [give] { give(std::nullopt); });
+    m_browser.page()->runJavaScript(script, world, [give](const QVariant &answer) { give(answer); });
+}
+
+namespace {
+
+QString noDocument()
+{
+    return QStringLiteral("A página não tem documento");
+}
+
+QString noAnswer()
+{
+    return QStringLiteral("A página não respondeu a tempo");
+}
+
+} // namespace
+
+void QtWebDocument::documentElementInnerHtml(QObject *context, Reply<QString> reply)
+{
+    call(QString::fromLatin1(innerHtmlScript), {}, 0, context, [reply](const std::optional<QVariant> &html) {
+        if (!html)
+            reply(DocumentAnswer<QString>::failed(noAnswer()));
+        else if (!html->isValid())
+            reply(DocumentAnswer<QString>::failed(noDocument()));
+        else
+            reply(html->toString());
     });
-    if (!answer->done) {
-        QTimer::singleShot(answerTimeoutMs, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!answer->done)
-        throw Failure(QStringLiteral("A página não respondeu a tempo"));
-    return answer->value;
 }
 
-QString QtWebDocument::documentElementInnerHtml()
+void QtWebDocument::setAllValue(const QString &name, const QString &text, QObject *context, Reply<bool> reply)
 {
-    const QVariant html = call(QString::fromLatin1(innerHtmlScript), {});
-    if (!html.isValid())
-        throw Failure(QStringLiteral("A página não tem documento"));
-    return html.toString();
-}
-
-void QtWebDocument::setAllValue(const QString &name, const QString &text)
-{
-    if (!call(QString::fromLatin1(setValueScript), {name, text}).toBool())
-        throw Failure(QStringLiteral("Objecto necessário: %1").arg(name));
+    call(QString::fromLatin1(setValueScript), {name, text}, 0, context,
+         [reply, name](const std::optional<QVariant> &written) {
+             if (!written)
+                 reply(DocumentAnswer<bool>::failed(noAnswer()));
+             else if (!written->toBool())
+                 reply(DocumentAnswer<bool>::failed(QStringLiteral("Objecto necessário: %1").arg(name)));
+             else
+                 reply(true);
+         });
 }
 
 bool QtWebDocument::isHtml()
@@ -98,27 +122,39 @@ bool QtWebDocument::isHtml()
     return m_browser.hasDocument();
 }
 
-int QtWebDocument::setAllValues(const QList<std::pair<QString, QString>> &table)
+void QtWebDocument::setAllValues(const QList<std::pair<QString, QString>> &table, QObject *context, Reply<int> reply)
 {
     QJsonArray entries;
     for (const auto &[name, text] : table)
         entries.append(QJsonArray {name, text});
     // The table is the one argument; braces around a lone array would copy it instead.
-    const QVariant written = call(QString::fromLatin1(setValuesScript), QJsonArray {QJsonValue(entries)});
-    if (!written.isValid())
-        throw Failure(QStringLiteral("A página não tem documento"));
-    return written.toInt();
+    call(QString::fromLatin1(setValuesScript), QJsonArray {QJsonValue(entries)}, 0, context,
+         [reply](const std::optional<QVariant> &written) {
+             if (!written)
+                 reply(DocumentAnswer<int>::failed(noAnswer()));
+             else if (!written->isValid())
+                 reply(DocumentAnswer<int>::failed(noDocument()));
+             else
+                 reply(written->toInt());
+         });
 }
 
-bool QtWebDocument::parentWindowHasOpener()
+void QtWebDocument::parentWindowHasOpener(QObject *context, Reply<bool> reply)
 {
     // Only a page the engine made a window for can have an opener; the
     // program's own windows are not asked. A link with a target or a middle
     // click gives the new page none.
-    if (!m_browser.madeForPage())
-        return false;
-    const QVariant hasOpener = call(QString::fromLatin1(hasOpenerScript), {}, QWebEngineScript::ApplicationWorld);
-    if (!hasOpener.isValid())
-        throw Failure(QStringLiteral("A página não tem documento"));
-    return hasOpener.toBool();
+    if (!m_browser.madeForPage()) {
+        reply(false);
+        return;
+    }
+    call(QString::fromLatin1(hasOpenerScript), {}, QWebEngineScript::ApplicationWorld, context,
+         [reply](const std::optional<QVariant> &hasOpener) {
+             if (!hasOpener)
+                 reply(DocumentAnswer<bool>::failed(noAnswer()));
+             else if (!hasOpener->isValid())
+                 reply(DocumentAnswer<bool>::failed(noDocument()));
+             else
+                 reply(hasOpener->toBool());
+         });
 }
