@@ -38,13 +38,4 @@ public:
     {
         ask({title, text, icon, QMessageBox::Ok, QMessageBox::NoButton}, nullptr, {});
     }
-
-    // Shows a modal message and waits for the button the user chose: an
-    // event loop runs inside the caller. Kept only until every caller asks
-    // with ask().
-    virtual QMessageBox::StandardButton show(const QString &title, const QString &text,
-                                             QMessageBox::Icon icon = QMessageBox::NoIcon,
-                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
-        = 0;
 };

@@ -66,14 +66,6 @@ public:
             held.give(button);
     }
 
-    QMessageBox::StandardButton show(const QString &title, const QString &text, QMessageBox::Icon icon,
-                                     QMessageBox::StandardButtons buttons,
-                                     QMessageBox::StandardButton defaultButton) override
-    {
-        shown.append({title, text, icon, defaultButton, buttons});
-        return answer;
-    }
-
 private:
     struct Held {
         QPointer<const QObject> context;

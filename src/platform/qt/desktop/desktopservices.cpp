@@ -68,16 +68,6 @@ void QtMessageBox::ask(const Question &question, const QObject *context, Answer 
     box->show();
 }
 
-QMessageBox::StandardButton QtMessageBox::show(const QString &title, const QString &text, QMessageBox::Icon icon,
-                                               QMessageBox::StandardButtons buttons,
-                                               QMessageBox::StandardButton defaultButton)
-{
-    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
-    if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
-    return QMessageBox::StandardButton(box.exec());
-}
-
 bool DesktopShell::open(const QString &fileOrAddress)
 {
     if (fileOrAddress.trimmed().isEmpty())

@@ -12,9 +12,6 @@ class QtMessageBox : public MessageBox
 {
 public:
     void ask(const Question &question, const QObject *context, Answer answer) override;
-    QMessageBox::StandardButton show(const QString &title, const QString &text, QMessageBox::Icon icon,
-                                     QMessageBox::StandardButtons buttons,
-                                     QMessageBox::StandardButton defaultButton) override;
 };
 
 class DesktopShell : public Shell
