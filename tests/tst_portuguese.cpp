@@ -208,17 +208,15 @@ private slots:
     // standard buttons.
     void programMessageBoxSpeaksPortuguese()
     {
-        QStringList texts;
-        QTimer::singleShot(0, this, [&texts] {
-            QWidget *box = QApplication::activeModalWidget();
-            QVERIFY(box);
-            texts = textsOf(box);
-            box->close();
-        });
         QtMessageBox real;
-        static_cast<MessageBox &>(real).show(QStringLiteral("Ombrano"), QStringLiteral("Continuar?"),
+        static_cast<MessageBox &>(real).ask({QStringLiteral("Ombrano"), QStringLiteral("Continuar?"),
                                              QMessageBox::Question,
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+                                            nullptr, {});
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        const QStringList texts = textsOf(box);
+        box->close();
         QCOMPARE(foreignWords(texts), QStringList());
         const QStringList shown = plainTexts(texts);
         for (const char *text : {"Sim", "Não", "Cancelar"})
