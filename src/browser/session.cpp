@@ -107,8 +107,9 @@ void SessionKeeper::watch(frmBrowser *window)
         restoredLoaded(key);
         changed();
     });
+    // The window is only a QWidget by now: the list of windows drops it
+    // at the next write, when its pointer reads null.
     connect(window, &QObject::destroyed, this, [this, key] {
-        m_windows.removeAll(nullptr);
         m_normal.remove(key);
         m_pending.remove(key);
         m_loading.remove(key);
@@ -200,6 +201,7 @@ void SessionKeeper::writeNow()
     if (!m_keeping || m_ended)
         return;
     m_writeTimer->stop();
+    m_windows.removeAll(nullptr);
     const auto failure = firstFailure([this] { m_services.session.write(sessionrecord::encode(current())); });
     if (!failure)
         return;
