@@ -4,6 +4,8 @@
 
 #include "failure.h"
 
+#include <QTimer>
+
 QString FakeWebDocument::documentElementInnerHtml()
 {
     if (!available)
@@ -61,6 +63,28 @@ QString FakeWebBrowser::LocationURL() const
     if (failing.contains(QLatin1String("LocationURL")))
         throw Failure(QStringLiteral("LocationURL falhou"));
     return locationUrl;
+}
+
+void FakeWebBrowser::requestClose()
+{
+    calls.append(QStringLiteral("requestClose"));
+    if (m_leaveQuestionOpen)
+        return;
+    forgetCloseAnswer();
+    if (asksBeforeClose) {
+        m_leaveQuestionOpen = true;
+        ++leaveQuestions;
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { answerClose(true); });
+}
+
+void FakeWebBrowser::answerLeave(bool leave)
+{
+    if (!m_leaveQuestionOpen)
+        throw Failure(QStringLiteral("Nenhuma pergunta aberta"));
+    m_leaveQuestionOpen = false;
+    answerClose(leave);
 }
 
 void FakeWebBrowser::ExecWB(int command, int option)

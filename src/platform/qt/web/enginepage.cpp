@@ -29,6 +29,7 @@ void EnginePage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)
 bool EnginePage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
 {
     if (pagedialogs::isLeaveQuestion(msg)) {
+        m_browser->leaveQuestionAsked();
         const bool leave = pagedialogs::leave(m_browser, securityOrigin, msg);
         if (!leave)
             m_browser->stayedOnPage();
