@@ -39,10 +39,13 @@ const QByteArray stuckPage = "<html><head><title>Presa</title></head><body>"
                              "<button id='parar' style='width:100%;height:200px' onclick=\"var x = new "
                              "XMLHttpRequest(); x.open('GET', '/marca', false); x.send(); for (;;) {}\">Parar"
                              "</button></body></html>";
-// Opens a window of the engine's own that can close itself.
-const QByteArray openerPage = "<html><head><title>Abridor</title></head><body>"
-                              "<button id='abrir' style='width:100%;height:200px' "
-                              "onclick=\"window.open('/simples.html')\">Abrir</button></body></html>";
+// Opens a window of the engine's own on the page of that address.
+QByteArray openerPage(const QByteArray &address)
+{
+    return "<html><head><title>Abridor</title></head><body>"
+           "<button id='abrir' style='width:100%;height:200px' onclick=\"window.open('"
+        + address + "')\">Abrir</button></body></html>";
+}
 
 QtWebBrowser *engine(WebBrowser *control)
 {
@@ -125,7 +128,10 @@ private slots:
             m_stuck = true;
             return QHttpServerResponse("text/plain", QByteArray("ok"));
         });
-        m_server.http.route("/abridor.html", [] { return QHttpServerResponse("text/html", openerPage); });
+        m_server.http.route("/abridor.html",
+                            [] { return QHttpServerResponse("text/html", openerPage("/simples.html")); });
+        m_server.http.route("/abridor-mensagem.html",
+                            [] { return QHttpServerResponse("text/html", openerPage("/mensagem.html")); });
         QVERIFY(m_server.port != 0);
     }
     void init() { m_services = std::make_unique<EngineServices>(); }
@@ -260,22 +266,41 @@ private slots:
         QVERIFY(start("/abridor.html", "Abridor"));
         frmBrowser *browser = window();
         WebBrowser *control = browser->brwWebBrowser;
-        const QPoint button = elementCentre(control, "#abrir");
-        QVERIFY(runUntil(
-            [&] {
-                if (engineWindows(*m_services).isEmpty())
-                    QTest::mouseClick(pageSurface(control), Qt::LeftButton, {}, button);
-                return !engineWindows(*m_services).isEmpty()
-                    && engineWindows(*m_services).first()->LocationName() == "Simples";
-            },
-            patience));
-        QPointer<WebBrowser> opened = engineWindows(*m_services).first();
+        QPointer<WebBrowser> opened = openEngineWindow(control, "Simples");
+        QVERIFY(opened);
         evaluate(control, "window.close(); 1");
         evaluate(opened, "window.close(); 1");
         QVERIFY(runUntil([&] { return opened.isNull(); }, patience));
         // The answer to a script of the same page comes after its close.
         QCOMPARE(evaluate(control, "document.title").toString(), QString("Abridor"));
         QVERIFY(window() == browser && browser->isVisible());
+    }
+
+    // A window the engine made for a page asks that page before its own
+    // close box closes it.
+    void anEngineWindowAsksItsPage_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::newRow("Sair") << "Sair";
+        QTest::newRow("Cancelar") << "Cancelar";
+    }
+    void anEngineWindowAsksItsPage()
+    {
+        QFETCH(QString, press);
+        QVERIFY(start("/abridor-mensagem.html", "Abridor"));
+        QPointer<WebBrowser> opened = openEngineWindow(window()->brwWebBrowser, "Mensagem");
+        QVERIFY(opened);
+        QVERIFY(typeInto(opened, "rascunho"));
+        LeaveAnswer answer(press);
+        opened->close();
+        QVERIFY(runUntil([&] { return answer.asked == 1; }, patience));
+        if (press == "Sair") {
+            QVERIFY(runUntil([&] { return opened.isNull(); }, patience));
+        } else {
+            runUntil([] { return false; }, 300);
+            QVERIFY(opened && opened->isVisible());
+            QCOMPARE(evaluate(opened, "document.getElementById('texto').value").toString(), QString("rascunho"));
+        }
     }
 
     // Twenty deaths in a row of one window's renderer: each time the
@@ -350,6 +375,23 @@ private:
         return m_frame;
     }
     frmBrowser *window() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
+
+    // Clicks the opener page's button until the engine's window shows the
+    // page of that title; null when it does not in time.
+    WebBrowser *openEngineWindow(WebBrowser *opener, const QString &title)
+    {
+        const QPoint button = elementCentre(opener, "#abrir");
+        const bool opened = runUntil(
+            [&] {
+                if (engineWindows(*m_services).isEmpty())
+                    QTest::mouseClick(pageSurface(opener), Qt::LeftButton, {}, button);
+                return !engineWindows(*m_services).isEmpty()
+                    && engineWindows(*m_services).first()->LocationName() == title
+                    && !engineWindows(*m_services).first()->Busy();
+            },
+            patience);
+        return opened ? engineWindows(*m_services).first() : nullptr;
+    }
 
     // Clicks into the page's text box and types: the page then counts as
     // used, which the engine wants before it lets a page ask.

@@ -65,6 +65,12 @@ QtWebBrowser::QtWebBrowser(QtWebBrowserFactory &factory, QWidget *parent) :
     connect(m_closeWait, &QTimer::timeout, this, [this] {
         if (m_leaveQuestionOpen)
             return;
+        // A question of the page's own (an alert, a confirm) holds its
+        // renderer until the user answers it: the page answers after that.
+        if (asksUserNow()) {
+            m_closeWait->start();
+            return;
+        }
         qCInfo(lcEngine) << "the page did not answer the close request in time; closing it" << LocationURL();
         finishCloseRequest(true);
     });
@@ -115,7 +121,7 @@ void QtWebBrowser::requestClose()
 {
     // One request at a time: a second one is answered with the first,
     // unless the question the first raised is no longer on screen.
-    if (m_closeRequested && !(m_leaveQuestionOpen && !QApplication::activeModalWidget()))
+    if (m_closeRequested && !(m_leaveQuestionOpen && !asksUserNow()))
         return;
     forgetCloseAnswer();
     m_closeRequested = true;
@@ -139,6 +145,15 @@ void QtWebBrowser::onWindowCloseRequested()
         return;
     answerClose(true);
     hostWindow()->close();
+}
+
+bool QtWebBrowser::asksUserNow() const
+{
+    for (const QObject *o = QApplication::activeModalWidget(); o; o = o->parent()) {
+        if (o == this)
+            return true;
+    }
+    return false;
 }
 
 void QtWebBrowser::leaveQuestionAsked()

@@ -96,6 +96,8 @@ private:
     void onUrlChanged(const QUrl &url);
     void onWindowCloseRequested();
     void finishCloseRequest(bool mayClose);
+    // A dialog over the control is waiting for the user.
+    bool asksUserNow() const;
 
     QtWebBrowserFactory &m_factory;
     QWebEngineView *m_view = nullptr;
