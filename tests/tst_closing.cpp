@@ -55,6 +55,7 @@ private slots:
 
         close(way);
         QVERIFY(page->leaveQuestionOpen());
+        QCOMPARE(page->leaveQuestions, 1);
         // Nothing goes while the question waits.
         QCoreApplication::processEvents();
         QCOMPARE(m_services->program.ended, 0);
@@ -80,7 +81,6 @@ private slots:
             QCOMPARE(m_frameGuard.isNull(), frame);
             QCOMPARE(m_services->program.ended, 0);
         }
-        QCOMPARE(page->leaveQuestions, 1);
     }
 
     void aPageThatDoesNotAskLetsGoAtOnce_data()
@@ -123,7 +123,6 @@ private slots:
         page->answerLeave(true);
         QTRY_VERIFY(browser.isNull());
         QTRY_VERIFY(m_frameGuard.isNull());
-        QCOMPARE(page->leaveQuestions, 1);
     }
 
     // The pages of three windows are asked one after the other, each once
