@@ -195,19 +195,36 @@ private slots:
         QVERIFY(pages[0]->leaveQuestionOpen());
     }
 
-    // A window that goes while the round waits for another page's answer
-    // counts as letting go; the round goes on without it.
+    // A window that goes during the round, the one being asked or one yet
+    // to be asked, counts as letting go; the round goes on without it.
+    void aWindowGoneDuringTheRoundDoesNotStopIt_data()
+    {
+        QTest::addColumn<bool>("theAskedOne");
+        QTest::newRow("the one being asked") << true;
+        QTest::newRow("one yet to be asked") << false;
+    }
     void aWindowGoneDuringTheRoundDoesNotStopIt()
     {
+        QFETCH(bool, theAskedOne);
+        m_frame->item("newww")->trigger();
         m_frame->item("newww")->trigger();
         const QList<frmBrowser *> windows = browserWindows();
-        QCOMPARE(windows.size(), 2);
-        FakeWebBrowser *first = control(windows[0]);
-        first->asksBeforeClose = true;
+        QCOMPARE(windows.size(), 3);
+        for (frmBrowser *w : windows)
+            control(w)->asksBeforeClose = true;
         close("frame");
-        QVERIFY(first->leaveQuestionOpen());
-        delete windows[1]->parentWidget();
-        first->answerLeave(true);
+        QVERIFY(control(windows[0])->leaveQuestionOpen());
+        if (theAskedOne) {
+            delete windows[0]->parentWidget();
+            QTRY_VERIFY(control(windows[1])->leaveQuestionOpen());
+            control(windows[1])->answerLeave(true);
+        } else {
+            delete windows[1]->parentWidget();
+            control(windows[0])->answerLeave(true);
+        }
+        FakeWebBrowser *last = control(windows[2]);
+        QTRY_VERIFY(last->leaveQuestionOpen());
+        last->answerLeave(true);
         QTRY_VERIFY(m_frameGuard.isNull());
     }
 

@@ -6,6 +6,7 @@
 #include "windowregistry.h"
 
 #include <QCloseEvent>
+#include <QMetaObject>
 #include <QPointer>
 
 #include <algorithm>
@@ -58,7 +59,13 @@ public:
                 continue;
             m_agreed.append(page);
             m_answer = connect(page, &WebBrowser::closeAnswered, this, &CloseRound::onAnswer);
-            m_gone = connect(page, &QObject::destroyed, this, [this] { onAnswer(true); });
+            // A page gone counts as letting go; the round goes on from the
+            // event loop, not from the middle of whatever is deleting it
+            // (the frame, the whole program).
+            m_gone = connect(page, &QObject::destroyed, this, [this] {
+                disconnect(m_answer);
+                QMetaObject::invokeMethod(this, [this] { onAnswer(true); }, Qt::QueuedConnection);
+            });
             page->requestClose();
             return;
         }
