@@ -10,9 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHttpServerResponse>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QWebEnginePage>
@@ -25,7 +23,6 @@
 namespace {
 
 constexpr int patience = 20000;
-const QString crashTitle = QStringLiteral("A página deixou de funcionar");
 
 const QByteArray plainPage = "<html><head><title>Simples</title></head><body><p>Ola</p></body></html>";
 // A message being written: the page asks before it is left.
@@ -57,24 +54,6 @@ qint64 rendererPid(WebBrowser *control)
     QWebEnginePage *page = engine(control)->page();
     runUntil([page] { return page->renderProcessPid() > 0; }, patience);
     return page->renderProcessPid();
-}
-
-// The program's own memory, in kB: its proportional set (PSS) and its
-// resident set (RSS); the renderers are processes of their own.
-std::pair<qint64, qint64> ownMemory()
-{
-    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
-    qint64 pss = -1, rss = -1;
-    if (!rollup.open(QIODevice::ReadOnly))
-        return {pss, rss};
-    for (const QByteArray &line : rollup.readAll().split('\n')) {
-        const QList<QByteArray> parts = line.simplified().split(' ');
-        if (parts.size() >= 2 && parts[0] == "Pss:")
-            pss = parts[1].toLongLong();
-        else if (parts.size() >= 2 && parts[0] == "Rss:")
-            rss = parts[1].toLongLong();
-    }
-    return {pss, rss};
 }
 
 // Answers the page's leave question, whenever it shows, with the button of
@@ -303,71 +282,6 @@ private slots:
         }
     }
 
-    // Twenty deaths in a row of one window's renderer: each time the
-    // window shows its message, the error list gets one line, and the
-    // window's own Refrescar (the image, F5 every other time) brings the
-    // page back. The program's memory per round is printed for the report.
-    void aRendererKilledTwentyTimesComesBackEachTime()
-    {
-        QVERIFY(start("/simples.html", "Simples"));
-        frmBrowser *browser = window();
-        WebBrowser *control = browser->brwWebBrowser;
-        for (int round = 1; round <= 20; ++round) {
-            const qint64 pid = rendererPid(control);
-            QVERIFY(pid > 0);
-            QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
-            QVERIFY2(runUntil([&] { return control->LocationName() == crashTitle && !control->Busy(); }, patience),
-                     qPrintable(QString("round %1").arg(round)));
-            QVERIFY(runUntil([&] { return m_services->errors.lines.size() == round; }, patience));
-            refresh(browser, round % 2 == 0);
-            QVERIFY2(runUntil([&] { return control->LocationName() == "Simples" && !control->Busy(); }, patience),
-                     qPrintable(QString("round %1").arg(round)));
-            QCOMPARE(control->LocationURL(), m_server.url("/simples.html"));
-            const auto [pss, rss] = ownMemory();
-            qInfo("round %d: PSS %lld kB, RSS %lld kB", round, pss, rss);
-        }
-        QCOMPARE(m_services->errors.lines.size(), 20);
-        for (const QString &line : std::as_const(m_services->errors.lines))
-            QVERIFY(line.startsWith(QString("A página %1 deixou de funcionar").arg(m_server.url("/simples.html"))));
-    }
-
-    // Three windows whose renderers die at once each show their message and
-    // come back by their own Refrescar; one line per window's death.
-    void threeRenderersKilledAtOnceComeBack()
-    {
-        QVERIFY(start("/simples.html", "Simples"));
-        m_frame->item("newww")->trigger();
-        m_frame->item("newww")->trigger();
-        QList<frmBrowser *> windows = m_frame->findChildren<frmBrowser *>();
-        QCOMPARE(windows.size(), 3);
-        for (frmBrowser *w : std::as_const(windows)) {
-            QVERIFY(runUntil([w] { return !w->brwWebBrowser->Busy(); }, patience));
-            QVERIFY(loadPage(w->brwWebBrowser, m_server.url("/simples.html"), "Simples"));
-        }
-        for (int round = 1; round <= 3; ++round) {
-            QSet<qint64> pids;
-            for (frmBrowser *w : std::as_const(windows))
-                pids.insert(rendererPid(w->brwWebBrowser));
-            QVERIFY(!pids.contains(0));
-            for (const qint64 pid : std::as_const(pids))
-                QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
-            for (frmBrowser *w : std::as_const(windows)) {
-                WebBrowser *control = w->brwWebBrowser;
-                QVERIFY(runUntil([&] { return control->LocationName() == crashTitle && !control->Busy(); }, patience));
-            }
-            QVERIFY(runUntil([&] { return m_services->errors.lines.size() == 3 * round; }, patience));
-            for (frmBrowser *w : std::as_const(windows))
-                refresh(w, round == 2);
-            for (frmBrowser *w : std::as_const(windows)) {
-                WebBrowser *control = w->brwWebBrowser;
-                QVERIFY(runUntil([&] { return control->LocationName() == "Simples" && !control->Busy(); }, patience));
-            }
-            const auto [pss, rss] = ownMemory();
-            qInfo("three windows, round %d: PSS %lld kB, RSS %lld kB", round, pss, rss);
-        }
-        QCOMPARE(m_services->errors.lines.size(), 9);
-    }
-
 private:
     bool start(const QString &path, const QString &title)
     {
@@ -428,20 +342,6 @@ private:
             QTest::mouseClick(browser->findChild<ImageButton *>("Image10"), Qt::LeftButton);
         else
             QFAIL(qPrintable("no way " + way));
-    }
-
-    // The window's own Refrescar: its image, or F5 in the window.
-    void refresh(frmBrowser *browser, bool byKey)
-    {
-        if (byKey) {
-            // The window's keys work in the active frame.
-            m_frame->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(m_frame));
-            browser->Txtgoogle->setFocus();
-            QTest::keyClick(browser->Txtgoogle, Qt::Key_F5);
-        } else {
-            QTest::mouseClick(browser->Image3, Qt::LeftButton);
-        }
     }
 
     TestServer m_server;

@@ -94,6 +94,7 @@ private:
     void onLoadStarted();
     void onLoadingEnded(bool failed, int statusCode, const QString &address);
     void onUrlChanged(const QUrl &url);
+    void connectCloseRequests();
     void onWindowCloseRequested();
     void finishCloseRequest(bool mayClose);
     // A dialog over the control is waiting for the user.
