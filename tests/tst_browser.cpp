@@ -304,7 +304,8 @@ private slots:
         auto *button = w->findChild<ImageButton *>("Image10");
         QCOMPARE(button->toolTip(), QString("Fechar Tudo!"));
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(m_services->program.ended, 1);
+        // Once the page has answered that it may close.
+        QTRY_COMPARE(m_services->program.ended, 1);
     }
 
     // The typed text is the search's query value: read back from the

@@ -388,7 +388,8 @@ private slots:
         QFETCH(QString, owner);
         control(defaultBrowser())->busy = false;
         exitItem(owner)->trigger();
-        QCOMPARE(m_services->program.ended, 1);
+        // Once the page has answered that it may close.
+        QTRY_COMPARE(m_services->program.ended, 1);
         // Ending at once closes no window, so none runs its closing handler.
         QVERIFY(m_frame->isVisible());
         QVERIFY(defaultBrowser());

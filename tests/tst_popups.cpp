@@ -341,7 +341,8 @@ private slots:
         QTest::mouseClick(w->Image2, Qt::LeftButton);
         w->lstWhiteList->addItem("http://a.pt/");
         m_frame->close();
-        QCOMPARE(whiteListFile(), QByteArray("http://a.pt/\r\n"));
+        // The frame closes once its pages have let go.
+        QTRY_COMPARE(whiteListFile(), QByteArray("http://a.pt/\r\n"));
     }
 
     void whiteListFileIsReadFieldByField_data()

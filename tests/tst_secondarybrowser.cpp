@@ -119,11 +119,13 @@ private slots:
         emit control(w)->NewWindow2(nullptr, nullptr);
         QList<Form11 *> all = secondaryWindows();
         QCOMPARE(all.size(), 2);
-        Form11 *extra = all.first() == w ? all.last() : all.first();
+        QPointer<Form11> extra = all.first() == w ? all.last() : all.first();
+        // Each closes once its page has let go.
         extra->close();
+        QTRY_VERIFY(extra.isNull() || !extra->isVisible());
         QVERIFY(!m_frame->isVisible());
         w->close();
-        QVERIFY(m_frame->isVisible());
+        QTRY_VERIFY(m_frame->isVisible());
         QTRY_VERIFY(w.isNull());
     }
 

@@ -4,6 +4,7 @@
 
 #include "defaultbrowser.h"
 #include "frmbrowser.h"
+#include "pageclosing.h"
 #include "program.h"
 #include "services.h"
 #include "webbrowser.h"
@@ -15,8 +16,11 @@ void leaveProgram(Services &services)
     // again only to ask would start a page load just before leaving.
     frmBrowser *browser = existingDefaultBrowser(services.windows);
     if (browser && browser->brwWebBrowser->Busy()) {
+        // The frame asks its own pages before it closes.
         WindowRegistry::closeWindow(services.windows.find(QStringLiteral("MDIForm1")));
         return;
     }
-    services.program.endNow();
+    // Ending at once closes every page, so every page is asked first.
+    askPagesInTurn(services.openBrowsers.list(), services.openBrowsers,
+                   [&services] { services.program.endNow(); });
 }

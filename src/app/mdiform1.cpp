@@ -4,10 +4,12 @@
 
 #include "failure.h"
 #include "notessidebar.h"
+#include "pageclosing.h"
 #include "recentaddresses.h"
 #include "services.h"
 #include "soucercode.h"
 #include "twips.h"
+#include "webbrowser.h"
 #include "windowregistry.h"
 
 #include <QAction>
@@ -285,6 +287,19 @@ bool MDIForm1::eventFilter(QObject *watched, QEvent *event)
 
 void MDIForm1::closeEvent(QCloseEvent *event)
 {
+    // The pages inside the frame are asked first, in turn; the frame closes
+    // once all have let go, and stays as it is if one is kept.
+    QList<WebBrowser *> pages = m_services.openBrowsers.list();
+    pages.removeIf([this](const WebBrowser *page) { return !isAncestorOf(page); });
+    if (!allPagesAgreed(pages)) {
+        event->ignore();
+        QPointer<MDIForm1> frame = this;
+        askPagesInTurn(pages, m_services.openBrowsers, [frame] {
+            if (frame)
+                frame->close();
+        });
+        return;
+    }
     // Each child window runs its own closing handler first.
     m_area->closeAllSubWindows();
     event->accept();

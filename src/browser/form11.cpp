@@ -6,6 +6,7 @@
 #include "failure.h"
 #include "frmbrowser.h"
 #include "imagebutton.h"
+#include "pageclosing.h"
 #include "services.h"
 #include "toolwindow.h"
 #include "twips.h"
@@ -72,6 +73,7 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
     Picture1->raise();
 
     connectControls();
+    m_closeGuard = new PageCloseGuard(*this, *brwWebBrowser);
 }
 
 void Form11::connectControls()
@@ -139,6 +141,9 @@ void Form11::returnToFrame()
 
 void Form11::closeEvent(QCloseEvent *event)
 {
+    // The page may ask the user first; the window closes on its answer.
+    if (!m_closeGuard->mayClose(event))
+        return;
     showFrameIfLast();
     QWidget::closeEvent(event);
 }

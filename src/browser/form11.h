@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class ImageButton;
+class PageCloseGuard;
 class QLineEdit;
 class WebBrowser;
 struct Services;
@@ -48,4 +49,5 @@ private:
 
     Services &m_services;
     bool m_opened = false;
+    PageCloseGuard *m_closeGuard = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "form6.h"
 #include "homepage.h"
 #include "imagebutton.h"
+#include "pageclosing.h"
 #include "product.h"
 #include "program.h"
 #include "services.h"
@@ -19,6 +20,7 @@
 #include "webbrowser.h"
 #include "windowregistry.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -74,6 +76,7 @@ frmBrowser::frmBrowser(Services &services, QWidget *parent) : QWidget(parent), m
     createImages();
     connectImages();
     connectBrowser();
+    m_closeGuard = new PageCloseGuard(*this, *brwWebBrowser);
     // The progress bar timer keeps the rhythm it starts here, but runs only
     // while the bar is off 0 or out of place: a progress event starts it
     // again, and its tick stops it once the bar is back in place at 0.
@@ -109,7 +112,11 @@ void frmBrowser::connectImages()
             [this] { m_services.windows.popUpMenu(QStringLiteral("MDIForm1"), QStringLiteral("favoritos")); });
     connect(Image8, &ImageButton::clicked, this, [this] { m_services.windows.show(QStringLiteral("Form2")); });
     connect(Image9, &ImageButton::clicked, this, [this] { m_services.windows.show(QStringLiteral("Form8")); });
-    connect(Image10, &ImageButton::clicked, this, [this] { m_services.program.endNow(); });
+    // Every page is asked first, in turn; one kept stops the whole end.
+    connect(Image10, &ImageButton::clicked, this, [this] {
+        Program &program = m_services.program;
+        askPagesInTurn(m_services.openBrowsers.list(), m_services.openBrowsers, [&program] { program.endNow(); });
+    });
 }
 
 void frmBrowser::connectBrowser()
@@ -140,6 +147,12 @@ void frmBrowser::connectBrowser()
         tryStep([this] { placeProgressBar(); });
         stopProgressBarTimerIfSettled();
     });
+}
+
+void frmBrowser::closeEvent(QCloseEvent *event)
+{
+    if (m_closeGuard->mayClose(event))
+        QWidget::closeEvent(event);
 }
 
 void frmBrowser::load()

@@ -10,6 +10,7 @@
 
 class BeatTimer;
 class Form6;
+class PageCloseGuard;
 class ImageButton;
 class QComboBox;
 class QLabel;
@@ -71,6 +72,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Closes once the page has let go (it may ask the user first).
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
@@ -102,4 +105,5 @@ private:
     bool suppressAddressClick = false;
     bool m_errorPageRequested = false;
     QPointer<Form6> m_check;
+    PageCloseGuard *m_closeGuard = nullptr;
 };

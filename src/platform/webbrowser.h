@@ -150,6 +150,20 @@ public:
     QWidget *hostWindow() const { return m_host ? m_host.data() : window(); }
     void setHostWindow(QWidget *host) { m_host = host; }
 
+    // Asks the page whether it may be closed, as going to another address
+    // does: a page that asks before it is left (beforeunload) has the user
+    // asked, "Sair" or "Cancelar". closeAnswered follows, later, once; a
+    // request made while one is open is answered with it. A page that asks
+    // nothing answers that it may close without a delay the user would
+    // notice; one that cannot answer (its renderer dead or stuck in a
+    // script) counts as letting go after a few seconds.
+    virtual void requestClose() = 0;
+    // The page's last answer let it be closed: its window may close without
+    // asking again. Cleared by forgetCloseAnswer, when the close it was
+    // asked for did not happen (another page kept the frame open).
+    bool closeAgreed() const { return m_closeAgreed; }
+    void forgetCloseAnswer() { m_closeAgreed = false; }
+
 signals:
     // Loading ended, successfully or not.
     void DownloadComplete();
@@ -175,9 +189,20 @@ signals:
     // The user asked, from the page's context menu, for a quick search of
     // the text.
     void SearchRequested(const QString &text);
+    // The page's answer to requestClose: true when it may be closed.
+    void closeAnswered(bool mayClose);
+
+protected:
+    // Gives the page's answer to requestClose.
+    void answerClose(bool mayClose)
+    {
+        m_closeAgreed = mayClose;
+        emit closeAnswered(mayClose);
+    }
 
 private:
     QPointer<QWidget> m_host;
+    bool m_closeAgreed = false;
 };
 
 // Every web browser control the program and its engine have open, in

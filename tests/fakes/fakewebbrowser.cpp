@@ -4,6 +4,8 @@
 
 #include "failure.h"
 
+#include <QTimer>
+
 namespace {
 
 QString noDocument()
@@ -101,6 +103,28 @@ void FakeWebBrowser::restoreHistory(const QByteArray &data)
     if (data.isEmpty() || data == "unreadable")
         throw Failure(QStringLiteral("O histórico guardado não pôde ser lido"));
     history = data;
+}
+
+void FakeWebBrowser::requestClose()
+{
+    calls.append(QStringLiteral("requestClose"));
+    if (m_leaveQuestionOpen)
+        return;
+    forgetCloseAnswer();
+    if (asksBeforeClose) {
+        m_leaveQuestionOpen = true;
+        ++leaveQuestions;
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { answerClose(true); });
+}
+
+void FakeWebBrowser::answerLeave(bool leave)
+{
+    if (!m_leaveQuestionOpen)
+        throw Failure(QStringLiteral("Nenhuma pergunta aberta"));
+    m_leaveQuestionOpen = false;
+    answerClose(leave);
 }
 
 void FakeWebBrowser::ExecWB(int command, int option)

@@ -114,6 +114,19 @@ public:
     WebDocument &Document() override { return document; }
     void SetFocus() override { record(QStringLiteral("SetFocus")); }
 
+    // A page that asks before it is closed: requestClose opens the leave
+    // question, and the test gives the user's answer with answerLeave. A page
+    // that does not ask answers that it may close, a moment later, as the
+    // engine does.
+    bool asksBeforeClose = false;
+    // How many times the user was asked.
+    int leaveQuestions = 0;
+    void requestClose() override;
+    bool leaveQuestionOpen() const { return m_leaveQuestionOpen; }
+    // The user's answer to the open leave question: "Sair" (true) or
+    // "Cancelar" (false).
+    void answerLeave(bool leave);
+
     // The addresses Navigate and Navigate2 were given, in order.
     QStringList navigations() const;
 
@@ -124,6 +137,7 @@ public:
 
 private:
     void record(const QString &call);
+    bool m_leaveQuestionOpen = false;
     void navigateCall(const QString &name, const QString &address);
 };
 

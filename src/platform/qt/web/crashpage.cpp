@@ -63,6 +63,17 @@ CrashPage::CrashPage(QtWebBrowser &browser) : QObject(&browser), m_browser(brows
     });
 }
 
+bool CrashPage::reloadDeadPage()
+{
+    if (!m_showing || m_deadAddress.isEmpty())
+        return false;
+    // Whatever loads first now is the user's going back to the page.
+    m_showing = false;
+    m_ownLoadPending = false;
+    m_browser.Navigate(m_deadAddress);
+    return true;
+}
+
 void CrashPage::onTerminated(QWebEnginePage::RenderProcessTerminationStatus status)
 {
     // A normal end is a page being closed.

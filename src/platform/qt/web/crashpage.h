@@ -19,6 +19,11 @@ class CrashPage : public QObject
 public:
     explicit CrashPage(QtWebBrowser &browser);
 
+    // While the control stands for a dead page, loads that page again as
+    // the message's link does and returns true; otherwise returns false.
+    // Reloading the message itself would only show the message again.
+    bool reloadDeadPage();
+
 private:
     void onTerminated(QWebEnginePage::RenderProcessTerminationStatus status);
 

@@ -50,6 +50,7 @@ bool EnginePage::javaScriptConfirm(const QUrl &securityOrigin, const QString &ms
     const RendererWatch watch = watchRenderer();
     if (!pagedialogs::isLeaveQuestion(msg))
         return pagedialogs::confirm(m_browser, this, securityOrigin, msg);
+    m_browser->leaveQuestionAsked();
     const QPointer<EnginePage> self(this);
     const bool leave = pagedialogs::leave(m_browser, this, securityOrigin, msg);
     if (!self)

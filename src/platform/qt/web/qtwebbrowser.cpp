@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtwebbrowser.h"
 
+#include "crashpage.h"
 #include "engineaddress.h"
 #include "enginepage.h"
 #include "failure.h"
@@ -50,6 +51,7 @@ QtWebBrowser::QtWebBrowser(QtWebBrowserFactory &factory, QWidget *parent) :
     new PageTabOrder(this, m_view);
     connectPage();
     starttimeline::watch(m_view, QStringLiteral("web view"), true);
+    connectCloseRequests();
 }
 
 QtWebBrowser::~QtWebBrowser() = default;
@@ -84,11 +86,6 @@ void QtWebBrowser::connectPage()
         emit TitleChange(LocationName());
     });
     connect(p, &QWebEnginePage::linkHovered, this, [this](const QString &url) { emit StatusTextChange(url); });
-    connect(p, &QWebEnginePage::windowCloseRequested, this, [this] {
-        // Only windows the engine made for a page may be closed by its script.
-        if (m_madeForPage)
-            hostWindow()->close();
-    });
     m_questions = new PageQuestions(*this, m_factory);
 }
 
@@ -215,6 +212,8 @@ void QtWebBrowser::GoSearch()
 
 void QtWebBrowser::Refresh()
 {
+    if (auto *crash = findChild<CrashPage *>(QString(), Qt::FindDirectChildrenOnly); crash && crash->reloadDeadPage())
+        return;
     m_requested = true;
     m_view->reload();
 }

@@ -11,6 +11,7 @@
 
 class HeldView;
 class PageQuestions;
+class QTimer;
 class QWebEnginePage;
 class QWebEngineView;
 class QtWebBrowserFactory;
@@ -43,6 +44,7 @@ public:
     bool Busy() const override;
     WebDocument &Document() override;
     void SetFocus() override;
+    void requestClose() override;
 
     QWebEngineView *view() const { return m_view; }
     QWebEnginePage *page() const;
@@ -69,7 +71,10 @@ public:
 
     // The user chose to stay on a page that asked before being left: the
     // navigation asked for never starts, and the control is not busy.
-    void stayedOnPage() { m_requested = false; }
+    void stayedOnPage();
+    // The engine is about to ask the user whether to leave the page: an
+    // answer to a close request may now take as long as the user likes.
+    void leaveQuestionAsked();
 
     // The page a new window request gets: a handler's control, or a plain
     // window of the engine's own.
@@ -77,6 +82,11 @@ public:
     // The page is one the engine has just made for a new window: its view
     // stays hidden until the page has gone to an address of its own.
     void holdViewUntilLoaded(const QUrl &openerAddress);
+
+protected:
+    // A window of the engine's own asks its page before it closes, as the
+    // program's browser windows do.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void connectPage();
@@ -86,6 +96,11 @@ private:
     void onLoadStarted();
     void onLoadingEnded(bool failed, int statusCode, const QString &address);
     void onUrlChanged(const QUrl &url);
+    void connectCloseRequests();
+    void onWindowCloseRequested();
+    void finishCloseRequest(bool mayClose);
+    // A dialog over the control is waiting for the user.
+    bool asksUserNow() const;
 
     QtWebBrowserFactory &m_factory;
     QWebEngineView *m_view = nullptr;
@@ -103,4 +118,10 @@ private:
     bool m_loadEnded = false;
     bool m_loadingAbout = false;
     QPointer<QtWebBrowser> m_opener;
+    // A close request of ours waits for the page's answer; the timer bounds
+    // the wait of a page that cannot answer and runs only while one waits.
+    bool m_closeRequested = false;
+    bool m_leaveQuestionOpen = false;
+    bool m_closingOwnWindow = false;
+    QTimer *m_closeWait = nullptr;
 };
