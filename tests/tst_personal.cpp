@@ -649,8 +649,8 @@ private slots:
             QTest::mouseClick(w->Image2, Qt::LeftButton);
         else
             m_frame->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(w.isNull());
+        // A frame asks its pages before it closes: the close comes a moment later.
+        QTRY_VERIFY(w.isNull());
         m_services->messages.answerHeld(QMessageBox::StandardButton(answer));
         QVERIFY(QFile::exists(folder + "notas.txt"));
         QCOMPARE(m_services->cookies.cleared, 0);

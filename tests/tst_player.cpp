@@ -793,8 +793,8 @@ private slots:
             m_frame->close();
         else
             WindowRegistry::closeWindow(chooser);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(chooser.isNull());
+        // A frame asks its pages before it closes: the close comes a moment later.
+        QTRY_VERIFY(chooser.isNull());
         m_services->messages.answerHeld(QMessageBox::Ok);
         QVERIFY(!m_services->windows->find("Form3"));
         QCOMPARE(m_services->messages.shown.size(), 1);

@@ -475,8 +475,8 @@ private slots:
             m_frame->close();
         else
             WindowRegistry::closeWindow(w);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(w.isNull());
+        // A frame asks its pages before it closes: the close comes a moment later.
+        QTRY_VERIFY(w.isNull());
         m_services->messages.answerHeld(QMessageBox::Yes);
         QCOMPARE(whiteListFile(), QByteArray("http://a.pt/\r\n"));
     }

@@ -304,8 +304,8 @@ private slots:
         QPointer<MDIForm1> frame = m_frame;
         if (frameCloses) {
             m_frame->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY(!m_services->windows->find("frmBrowser"));
+            // The frame asks its pages before it closes: the close comes a moment later.
+            QTRY_VERIFY(!m_services->windows->find("frmBrowser"));
         }
         m_services->messages.answerHeld(QMessageBox::StandardButton(answer));
         QCOMPARE(frame.isNull(), frameCloses);

@@ -145,8 +145,8 @@ private slots:
         QCOMPARE(m_services->dialogs.held(), 1);
         QPointer<frmBrowser> window = browser();
         WindowRegistry::closeWindow(window);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window.isNull());
+        // The window asks its page before it closes: the close comes a moment later.
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), patience);
         m_services->dialogs.answerHeld(m_services->folder.filePath("escolhido.html"));
         QVERIFY(!m_services->windows->find("frmBrowser"));
         QVERIFY(m_services->errors.lines.isEmpty());
@@ -165,8 +165,8 @@ private slots:
         QVERIFY(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), patience);
         WindowRegistry::closeWindow(window);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window.isNull());
+        // The window asks its page before it closes: the close comes a moment later.
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), patience);
         QVERIFY(dialog.isNull());
         QVERIFY(m_services->errors.lines.isEmpty());
     }
