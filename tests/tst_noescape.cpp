@@ -77,7 +77,8 @@ private slots:
     void init() { windowwalk::reset(); }
 
     // The catch-all is the only thing between an escaped failure and the
-    // program's end; it says which object and which event let it through.
+    // program's end; it says which object (by its address) and which event
+    // let it through.
     void catchAllNamesTheReceiverAndTheEvent_data()
     {
         QTest::addColumn<bool>("failure");
@@ -97,7 +98,8 @@ private slots:
         QEvent event(QEvent::User);
         QVERIFY(!QCoreApplication::sendEvent(&thrower, &event));
         QCOMPARE(watch.escaped.size(), 1);
-        QVERIFY2(watch.escaped.first().contains("lstThrower"), qPrintable(watch.escaped.first()));
+        const QString address = QString::asprintf("%p", static_cast<const void *>(&thrower));
+        QVERIFY2(watch.escaped.first().contains(address), qPrintable(watch.escaped.first()));
         QVERIFY2(watch.escaped.first().contains("User"), qPrintable(watch.escaped.first()));
         QCOMPARE(watch.escaped.first().contains("Disco cheio"), failure);
 

@@ -6,8 +6,8 @@
 
 // The application object, speaking Portuguese of Portugal from the start
 // (language.h). Handlers catch their own failures; one that still escapes
-// a handler is only logged here (category ombrano.escaped, naming the
-// receiver and the event) and dropped, as a last word, not as the way
+// a handler is only logged here (category ombrano.escaped, with the
+// receiver's address and the event) and dropped, as a last word, not as the way
 // failures are meant to go.
 class Application : public QApplication
 {
