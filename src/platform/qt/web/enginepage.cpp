@@ -6,22 +6,12 @@
 #include "pagedialogs.h"
 #include "qtwebbrowser.h"
 #include "questionloop.h"
-#include "rendererwatch.h"
 
 #include <QPointer>
 
 EnginePage::EnginePage(QWebEngineProfile *profile, QtWebBrowser *browser) :
     QWebEnginePage(profile, browser), m_browser(browser)
 { }
-
-RendererWatch EnginePage::watchRenderer()
-{
-    // A script whose renderer died waits on no answer any more.
-    return RendererWatch(this, [page = QPointer<EnginePage>(this)] {
-        if (page)
-            QuestionLoop::endWithin(page);
-    });
-}
 
 EnginePage::~EnginePage()
 {
@@ -41,13 +31,11 @@ void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const Q
 
 void EnginePage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)
 {
-    const RendererWatch watch = watchRenderer();
     pagedialogs::alert(m_browser, this, securityOrigin, msg);
 }
 
 bool EnginePage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
 {
-    const RendererWatch watch = watchRenderer();
     if (!pagedialogs::isLeaveQuestion(msg))
         return pagedialogs::confirm(m_browser, this, securityOrigin, msg);
     m_browser->leaveQuestionAsked();
@@ -63,7 +51,6 @@ bool EnginePage::javaScriptConfirm(const QUrl &securityOrigin, const QString &ms
 bool EnginePage::javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
                                   QString *result)
 {
-    const RendererWatch watch = watchRenderer();
     // The answer goes into the engine's own string, which lives in its call.
     return pagedialogs::prompt(m_browser, this, securityOrigin, msg, defaultValue, result);
 }

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "rendererwatch.h"
-
 #include <QWebEnginePage>
 
 class QtWebBrowser;
@@ -34,8 +32,5 @@ protected:
                           QString *result) override;
 
 private:
-    // Watches the page's renderer while a question of its script is open.
-    RendererWatch watchRenderer();
-
     QtWebBrowser *m_browser;
 };

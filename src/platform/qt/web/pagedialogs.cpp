@@ -3,6 +3,7 @@
 #include "pagedialogs.h"
 
 #include "questionloop.h"
+#include "rendererwatch.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
 
 namespace {
 
@@ -21,25 +23,11 @@ const char leaveQuestion[] = "Are you sure you want to leave this page? Changes 
 
 // Window-modal: the page's window waits, the program's other windows do not.
 // The dialog lives on the heap with the control as parent, so that a window
-// deleted while it waits takes it along instead of leaving it dangling;
-// that counts as a refusal. Closes that arrive meanwhile refuse it and wait
-// for its loop to return (QuestionLoop).
-int ask(QDialog *dialog, const QObject *asker)
+// deleted while it waits takes it along instead of leaving it dangling.
+int ask(QDialog *dialog, const QWebEnginePage *page)
 {
-    QPointer<QDialog> guard(dialog);
     dialog->setWindowModality(Qt::WindowModal);
-    int result = QDialog::Rejected;
-    {
-        const QuestionLoop loop(asker, [guard] {
-            if (guard && guard->isVisible())
-                guard->reject();
-        });
-        result = dialog->exec();
-    }
-    if (!guard)
-        return QDialog::Rejected;
-    delete dialog;
-    return result;
+    return pagedialogs::waitFor(dialog, page);
 }
 
 QMessageBox *messageBox(QWidget *control, const QUrl &origin, const QString &name, QMessageBox::Icon icon,
@@ -56,6 +44,28 @@ QMessageBox *messageBox(QWidget *control, const QUrl &origin, const QString &nam
 
 namespace pagedialogs {
 
+// Closes that arrive meanwhile refuse the question and wait for its loop to
+// return (QuestionLoop); a renderer that dies refuses it too, since the
+// engine hears of the death only once the question has returned.
+int waitFor(QDialog *dialog, const QWebEnginePage *page)
+{
+    QPointer<QDialog> guard(dialog);
+    const auto refuse = [guard] {
+        if (guard && guard->isVisible())
+            guard->reject();
+    };
+    int result = QDialog::Rejected;
+    {
+        const QuestionLoop loop(page, refuse);
+        const RendererWatch watch(page, refuse);
+        result = dialog->exec();
+    }
+    if (!guard)
+        return QDialog::Rejected;
+    delete dialog;
+    return result;
+}
+
 QString siteTitle(const QUrl &origin)
 {
     if (origin.isLocalFile() || origin.scheme() == QLatin1String("file"))
@@ -65,35 +75,35 @@ QString siteTitle(const QUrl &origin)
     return origin.port() == -1 ? origin.host() : QStringLiteral("%1:%2").arg(origin.host()).arg(origin.port());
 }
 
-void alert(QWidget *control, const QObject *asker, const QUrl &origin, const QString &text)
+void alert(QWidget *control, const QWebEnginePage *page, const QUrl &origin, const QString &text)
 {
     QMessageBox *box = messageBox(control, origin, QStringLiteral("pageAlert"), QMessageBox::Information, text);
     box->setStandardButtons(QMessageBox::Ok);
-    ask(box, asker);
+    ask(box, page);
 }
 
-bool confirm(QWidget *control, const QObject *asker, const QUrl &origin, const QString &text)
+bool confirm(QWidget *control, const QWebEnginePage *page, const QUrl &origin, const QString &text)
 {
     QMessageBox *box = messageBox(control, origin, QStringLiteral("pageConfirm"), QMessageBox::Question, text);
     box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box->setDefaultButton(QMessageBox::Ok);
-    return ask(box, asker) == QMessageBox::Ok;
+    return ask(box, page) == QMessageBox::Ok;
 }
 
-bool prompt(QWidget *control, const QObject *asker, const QUrl &origin, const QString &text, const QString &value,
+bool prompt(QWidget *control, const QWebEnginePage *page, const QUrl &origin, const QString &text, const QString &value,
             QString *answer)
 {
     auto *dialog = new PagePrompt(siteTitle(origin), text, value, control);
     QPointer<QLineEdit> field = dialog->txtAnswer;
     QString typed;
     QObject::connect(dialog, &QDialog::accepted, dialog, [&typed, field] { typed = field->text(); });
-    if (ask(dialog, asker) != QDialog::Accepted)
+    if (ask(dialog, page) != QDialog::Accepted)
         return false;
     *answer = typed;
     return true;
 }
 
-bool leave(QWidget *control, const QObject *asker, const QUrl &origin, const QString &text)
+bool leave(QWidget *control, const QWebEnginePage *page, const QUrl &origin, const QString &text)
 {
     QMessageBox *box = messageBox(control, origin, QStringLiteral("pageLeave"), QMessageBox::Warning, text);
     QPushButton *go = box->addButton(QStringLiteral("Sair"), QMessageBox::AcceptRole);
@@ -105,7 +115,7 @@ bool leave(QWidget *control, const QObject *asker, const QUrl &origin, const QSt
     bool left = false;
     QObject::connect(box, &QMessageBox::buttonClicked, box,
                      [&left, leaveButton](QAbstractButton *clicked) { left = clicked == leaveButton; });
-    ask(box, asker);
+    ask(box, page);
     return left;
 }
 

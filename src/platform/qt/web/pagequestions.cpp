@@ -5,12 +5,11 @@
 #include "crashpage.h"
 #include "logindialog.h"
 #include "messagebox.h"
+#include "pagedialogs.h"
 #include "pagefullscreen.h"
 #include "product.h"
 #include "qtwebbrowser.h"
 #include "qtwebbrowserfactory.h"
-#include "questionloop.h"
-#include "rendererwatch.h"
 #include "sessionanswers.h"
 
 #include <QAuthenticator>
@@ -132,32 +131,22 @@ void PageQuestions::logIn(const QUrl &address, QAuthenticator *authenticator, co
     // the last answer.
     const bool again = request == m_lastLogIn;
     m_lastLogIn = request;
-    // On the heap: a window deleted while the dialog waits takes it along,
-    // and the guard below then knows it, instead of the dialog being
-    // destroyed a second time when this call returns.
-    const QPointer<LoginDialog> dialog
-        = new LoginDialog({who, authenticator->realm(), proxy, again}, m_browser.hostWindow());
+    // On the heap: a window deleted while the dialog waits takes it along
+    // instead of the dialog being destroyed a second time when this call
+    // returns. The engine wants the answer on return: the dialog runs its
+    // own loop, which a close of the window ends as a refusal.
+    auto *dialog = new LoginDialog({who, authenticator->realm(), proxy, again}, m_browser.hostWindow());
+    QString user;
+    QString password;
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &user, &password] {
+        user = dialog->user();
+        password = dialog->password();
+    });
     const QPointer<PageQuestions> self(this);
-    int result = QDialog::Rejected;
-    {
-        // The engine wants the answer on return: the dialog runs its own
-        // loop, which a close of the window ends as a refusal.
-        const auto refuse = [dialog] {
-            if (dialog && dialog->isVisible())
-                dialog->reject();
-        };
-        const QuestionLoop loop(m_browser.page(), refuse);
-        const RendererWatch watch(m_browser.page(), refuse);
-        result = dialog->exec();
-    }
+    const bool accepted = pagedialogs::waitFor(dialog, m_browser.page()) == QDialog::Accepted;
     // The page went away with its window: nothing of it is touched.
     if (!self)
         return;
-    // A dialog taken away with its window counts as refused.
-    const bool accepted = dialog && result == QDialog::Accepted;
-    const QString user = dialog ? dialog->user() : QString();
-    const QString password = dialog ? dialog->password() : QString();
-    delete dialog.data();
     if (!accepted) {
         // A null authenticator tells the engine to give up: it then shows
         // the page the server sent with its refusal.
