@@ -79,7 +79,9 @@ private slots:
                                         {"copy", "Copiar"},
                                         {"colar", "Colar"},
                                         {"anosep", "-"},
-                                        {"selectall", "Seleccionar Tudo"}};
+                                        {"selectall", "Seleccionar Tudo"},
+                                        {"findsep", "-"},
+                                        {"find", "Procurar na página..."}};
         QTest::newRow("see") << "seeWhat"
                              << "Ver"
                              << Items {{"seenotes", "Notas"},
@@ -284,6 +286,7 @@ private slots:
         QTest::newRow("Imprimir página") << "print" << QKeySequence("Ctrl+P");
         QTest::newRow("Ver código fonte") << "source" << QKeySequence("Ctrl+U");
         QTest::newRow("Sair") << "exit" << QKeySequence("Ctrl+Q");
+        QTest::newRow("Procurar na página...") << "find" << QKeySequence("Ctrl+F");
     }
     void usualKeysAreShownOnTheirItems()
     {
@@ -366,8 +369,10 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
         QCOMPARE(control(browser)->calls.last(), QString("FindBack fado"));
         QVERIFY(control(browser)->calls.contains("Find fado"));
-        box->close();
-        QCOMPARE(control(browser)->calls.last(), QString("Find "));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(control(browser)->calls.last(), QString("SetFocus"));
+        QVERIFY(control(browser)->calls.contains("Find "));
     }
 
     void onlyALeftDoubleClickOpensABrowserWindow()

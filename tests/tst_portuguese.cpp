@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktopservices.h"
+#include "fakeservices.h"
+#include "frmbrowser.h"
 #include "language.h"
+#include "mdiform1.h"
+#include "ombrano.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -220,6 +224,35 @@ private slots:
         QCOMPARE(foreignWords(texts), QStringList());
         const QStringList shown = plainTexts(texts);
         for (const char *text : {"Sim", "Não", "Cancelar"})
+            QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join('|')));
+    }
+
+    // Find in the page: the frame's item and the bar with each of its
+    // counts.
+    void findInThePageSpeaksPortuguese()
+    {
+        TestServices services;
+        MDIForm1 *frame = startOmbrano(*services.services);
+        auto *browser = qobject_cast<frmBrowser *>(services.windows->find(QStringLiteral("frmBrowser")));
+        QVERIFY(browser);
+        auto *control = qobject_cast<FakeWebBrowser *>(browser->brwWebBrowser);
+        control->placesInPage = {{QStringLiteral("fado"), 5}};
+        frame->item(QStringLiteral("find"))->trigger();
+        auto *bar = browser->findChild<QWidget *>(QStringLiteral("findBar"));
+        auto *box = browser->findChild<QLineEdit *>(QStringLiteral("findBox"));
+        QVERIFY(bar && box && bar->isVisible());
+        QStringList texts {frame->item(QStringLiteral("find"))->text()};
+        for (const QString &typed : {QStringLiteral("fado"), QStringLiteral("fadista")}) {
+            box->setText(typed);
+            texts << textsOf(bar);
+        }
+        for (QWidget *part : bar->findChildren<QWidget *>())
+            texts << part->accessibleName();
+        texts.removeAll(QString());
+        QCOMPARE(foreignWords(texts), QStringList());
+        const QStringList shown = plainTexts(texts);
+        for (const char *text : {"Procurar na página...", "Procurar na página", "1 de 5", "Sem resultados",
+                                 "Anterior (Shift+F3)", "Seguinte (F3)", "Fechar (Esc)"})
             QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join('|')));
     }
 

@@ -38,6 +38,10 @@ struct MenuEntry {
     const char *caption; // "-" makes a separator
     bool isMenu = false;
     const char *key = nullptr; // the usual browser key, in portable text
+    // Where the key works. A key the browser windows carry themselves, for
+    // their own page, is only shown beside the item: live in the whole
+    // frame it would make the windows' key ambiguous, and neither would act.
+    Qt::ShortcutContext keyContext = Qt::WindowShortcut;
 };
 
 // The menu bar, in order. The favourites menu's recent-address items follow
@@ -61,6 +65,8 @@ constexpr MenuEntry menuBarEntries[] = {
     {"edit", "colar", "Colar"},
     {"edit", "anosep", "-"},
     {"edit", "selectall", "Seleccionar Tudo"},
+    {"edit", "findsep", "-"},
+    {"edit", "find", "Procurar na página...", false, "Ctrl+F", Qt::WidgetShortcut},
     {nullptr, "seeWhat", "Ver", true},
     {"seeWhat", "seenotes", "Notas"},
     {"seeWhat", "seetonalisbar", "Barra Tonalis"},
@@ -184,8 +190,10 @@ void MDIForm1::createMenus()
         const QString caption = QString::fromUtf8(entry.caption);
         if (entry.isMenu)
             addMenu(parent, name, caption);
-        else if (QAction *item = addItem(parent, name, caption); entry.key)
+        else if (QAction *item = addItem(parent, name, caption); entry.key) {
             item->setShortcut(QKeySequence(QString::fromLatin1(entry.key), QKeySequence::PortableText));
+            item->setShortcutContext(entry.keyContext);
+        }
     }
     addRecentAddressItems(m_menus.value(QStringLiteral("favoritos")));
     m_ownMenus = menuBar()->actions();

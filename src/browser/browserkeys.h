@@ -6,6 +6,7 @@ class frmBrowser;
 
 // The usual browser keys on a browser window, each doing what its image or
 // box does: Ctrl+L the address box, F5 and Ctrl+R reload, Esc stop,
-// Alt+Left and Alt+Right back and forward, Ctrl+F find in the page. Ctrl+W
-// (and Ctrl+F4) closes the window through its frame's own close item.
+// Alt+Left and Alt+Right back and forward, Ctrl+F and F3 find in the page
+// (see findbar.h). Ctrl+W (and Ctrl+F4) closes the window through its
+// frame's own close item.
 void addBrowserKeys(frmBrowser &window);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browserkeys.h"
 #include "defaultbrowser.h"
+#include "findbar.h"
 #include "form11.h"
 #include "form6.h"
 #include "frmbrowser.h"
@@ -23,7 +24,11 @@ void defineBrowserWindows(Services &services)
     windows.define(
         QStringLiteral("Form6"), Placement::FrameChild, [&services] { return new Form6(services); },
         Border::FixedNoMinimiseOrMaximise);
-    windows.define(QStringLiteral("Form11"), Placement::TopLevel, [&services] { return new Form11(services); });
+    windows.define(QStringLiteral("Form11"), Placement::TopLevel, [&services] {
+        auto *window = new Form11(services);
+        addFindKeys(*window, *window->brwWebBrowser);
+        return window;
+    });
     windows.define(
         QStringLiteral("optionhomepage"), Placement::FrameChild, [&services] { return new optionhomepage(services); },
         Border::FixedNoMinimiseOrMaximise);
@@ -35,6 +40,12 @@ void defineBrowserWindows(Services &services)
     windows.defineCommand(QStringLiteral("new_page"), newBrowserWindow);
     windows.defineCommand(QStringLiteral("navenine"), [&services] { browseInSecondaryWindow(services); });
     windows.defineShowCommand(QStringLiteral("optionbrow"), QStringLiteral("optionhomepage"));
+    windows.defineCommand(QStringLiteral("find"), [&windows] {
+        frmBrowser &browser = defaultBrowser(windows);
+        WindowRegistry::bringToFront(&browser);
+        if (auto *bar = browser.findChild<FindBar *>(QStringLiteral("findBar")))
+            bar->open();
+    });
     windows.defineCommand(QStringLiteral("iehome"), [&services] { homepage::openControlsHome(services); });
     windows.defineCommand(QStringLiteral("ombranohomepage"), [&services] { homepage::openStoredHome(services); });
 }

@@ -128,7 +128,16 @@ public:
     virtual void Download(const QString &address) = 0;
     // Finds the next (or the previous) place of the text in the page with
     // the engine's own search and marks it; an empty text clears the marks.
+    // The same text again moves on from the current place, wrapping at the
+    // end. FindResult follows each call, later or at once.
     virtual void FindText(const QString &text, bool backwards) = 0;
+signals:
+    // Where the last FindText landed: the current place, counted from 1,
+    // and how many places match; 0, 0 when nothing matches or the marks
+    // were cleared.
+    void FindResult(int active, int total);
+
+public:
 
     virtual QString LocationName() const = 0;
     virtual QString LocationURL() const = 0;

@@ -127,6 +127,20 @@ void FakeWebBrowser::answerLeave(bool leave)
     answerClose(leave);
 }
 
+void FakeWebBrowser::FindText(const QString &text, bool backwards)
+{
+    record((backwards ? QStringLiteral("FindBack ") : QStringLiteral("Find ")) + text);
+    const int total = text.isEmpty() ? 0 : placesInPage.value(text);
+    if (total == 0)
+        m_foundPlace = 0;
+    else if (text != m_foundText || m_foundPlace == 0)
+        m_foundPlace = backwards ? total : 1;
+    else
+        m_foundPlace = (m_foundPlace - 1 + (backwards ? total - 1 : 1)) % total + 1;
+    m_foundText = text;
+    emit FindResult(m_foundPlace, total);
+}
+
 void FakeWebBrowser::ExecWB(int command, int option)
 {
     record(QStringLiteral("ExecWB %1 %2").arg(command).arg(option));

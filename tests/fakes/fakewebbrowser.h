@@ -99,10 +99,13 @@ public:
     void Stop() override { record(QStringLiteral("Stop")); }
     void ExecWB(int command, int option) override;
     void Download(const QString &address) override { record(QStringLiteral("Download ") + address); }
-    void FindText(const QString &text, bool backwards) override
-    {
-        record((backwards ? QStringLiteral("FindBack ") : QStringLiteral("Find ")) + text);
-    }
+    // Finding: each call is recorded ("Find fado", "FindBack fado", "Find "
+    // to clear) and answered at once with FindResult, as the engine counts:
+    // a new text lands on its first place (its last going backwards), the
+    // same text again moves on one place, wrapping round. How many places
+    // each text has is the test's to say; a text not listed has none.
+    QHash<QString, int> placesInPage;
+    void FindText(const QString &text, bool backwards) override;
     QString LocationName() const override { return locationName; }
     QString LocationURL() const override;
     // What saveHistory gives; restoreHistory records its data as text
@@ -138,6 +141,8 @@ public:
 private:
     void record(const QString &call);
     bool m_leaveQuestionOpen = false;
+    QString m_foundText;
+    int m_foundPlace = 0;
     void navigateCall(const QString &name, const QString &address);
 };
 

@@ -19,6 +19,7 @@
 #include <QIODevice>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -87,6 +88,9 @@ void QtWebBrowser::connectPage()
     });
     connect(p, &QWebEnginePage::linkHovered, this, [this](const QString &url) { emit StatusTextChange(url); });
     m_questions = new PageQuestions(*this, m_factory);
+    connect(p, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult &result) {
+        emit FindResult(result.activeMatch(), result.numberOfMatches());
+    });
 }
 
 void QtWebBrowser::onLoadStarted()
@@ -312,6 +316,9 @@ QWebEnginePage *QtWebBrowser::pageForNewWindow()
 void QtWebBrowser::FindText(const QString &text, bool backwards)
 {
     page()->findText(text, backwards ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+    // Clearing the marks reports nothing of its own.
+    if (text.isEmpty())
+        emit FindResult(0, 0);
 }
 
 void QtWebBrowser::Download(const QString &address)
