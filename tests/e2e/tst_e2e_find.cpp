@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 Ombrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "e2esupport.h"
+#include "frmbrowser.h"
+#include "mdiform1.h"
+#include "ombrano.h"
+
+#include <QHttpServerResponse>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+constexpr int patience = 20000;
+
+// "fado" five times: the first in the page's first line, two in one
+// paragraph, two far below the first screen; "fadista" holds none.
+const QByteArray page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Procura</title></head><body>"
+                        "<p>fado de Lisboa</p><p>uma fadista canta</p><p>o fado e o fado</p>"
+                        "<div style=\"margin-top: 3000px\">mais fado</div><p>fim do fado</p></body></html>";
+
+} // namespace
+
+class TestE2EFind : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_server.http.route("/procura.html", [] { return QHttpServerResponse("text/html; charset=utf-8", page); });
+        QVERIFY(m_server.port != 0);
+    }
+    void init() { m_services = std::make_unique<EngineServices>(); }
+    void cleanup() { m_services.reset(); }
+
+    void countsNextPreviousAndNoMatchOnAServedPage()
+    {
+        frmBrowser *browser = start();
+        QVERIFY(browser);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
+        QLineEdit *box = browser->findChild<QLineEdit *>("findBox");
+        QLabel *count = browser->findChild<QLabel *>("findCount");
+        QVERIFY(box && count && box->isVisible());
+        QTest::keyClicks(box, "fado");
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("1 de 5"), patience);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("2 de 5"), patience);
+        QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("1 de 5"), patience);
+        // Both ends wrap round.
+        QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("5 de 5"), patience);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("1 de 5"), patience);
+        QTest::keySequence(box, QKeySequence("F3"));
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("2 de 5"), patience);
+
+        QTest::keyClicks(box, "x");
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("Sem resultados"), patience);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTRY_VERIFY_WITH_TIMEOUT(count->text().endsWith(" de 5"), patience);
+        box->clear();
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString(), patience);
+        QVERIFY(m_services->errors.lines.isEmpty());
+    }
+
+    // F3 with the bar closed searches the window's last text again, moving
+    // on one place each time.
+    void f3WithTheBarClosedSearchesTheLastTextAgain()
+    {
+        frmBrowser *browser = start();
+        QVERIFY(browser);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
+        QLineEdit *box = browser->findChild<QLineEdit *>("findBox");
+        QLabel *count = browser->findChild<QLabel *>("findCount");
+        QTest::keyClicks(box, "fado");
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("1 de 5"), patience);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!box->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString(), patience);
+
+        browser->Txtgoogle->setFocus();
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("F3"));
+        QVERIFY(box->isVisible());
+        const int first = place(count);
+        QVERIFY2(first >= 1 && first <= 5, qPrintable(count->text()));
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("F3"));
+        QTRY_COMPARE_WITH_TIMEOUT(place(count), first % 5 + 1, patience);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Shift+F3"));
+        QTRY_COMPARE_WITH_TIMEOUT(place(count), first, patience);
+        QVERIFY(m_services->errors.lines.isEmpty());
+    }
+
+private:
+    // The program on the served page, its frame active and the keyboard in
+    // the default browser window's quick-search box.
+    frmBrowser *start()
+    {
+        MDIForm1 *frame = startOmbranoOn(*m_services, m_server.url("/procura.html"), "Procura");
+        if (!frame)
+            return nullptr;
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame))
+            qWarning("the frame did not become active");
+        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        browser->Txtgoogle->setFocus();
+        return browser;
+    }
+    // The place "N de 5" shows, once the engine has answered; 0 when it has
+    // not in time.
+    static int place(const QLabel *count)
+    {
+        static const QRegularExpression shown(QStringLiteral("^(\\d+) de 5$"));
+        runUntil([count] { return shown.match(count->text()).hasMatch(); }, patience);
+        return shown.match(count->text()).captured(1).toInt();
+    }
+
+    TestServer m_server;
+    std::unique_ptr<EngineServices> m_services;
+};
+
+OMBRANO_E2E_MAIN(TestE2EFind)
+#include "tst_e2e_find.moc"
