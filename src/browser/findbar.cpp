@@ -37,6 +37,9 @@ FindBar::FindBar(WebBrowser &control) : QWidget(&control), m_control(control)
     setObjectName(QStringLiteral("findBar"));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
+    // Below the page, the bar takes its own height and leaves the rest to
+    // the page.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     findBox = new QLineEdit(this);
     findBox->setObjectName(QStringLiteral("findBox"));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -43,6 +44,16 @@ private slots:
         QLineEdit *box = browser->findChild<QLineEdit *>("findBox");
         QLabel *count = browser->findChild<QLabel *>("findCount");
         QVERIFY(box && count && box->isVisible());
+        // The bar takes its own height below the page, which gives it up
+        // rather than being covered.
+        auto *bar = browser->findChild<QWidget *>("findBar");
+        // Taller than the page asks for, so that there is room to share.
+        browser->brwWebBrowser->resize(browser->brwWebBrowser->width(), 1200);
+        const auto *view = qobject_cast<QtWebBrowser *>(browser->brwWebBrowser)->view();
+        QTRY_COMPARE_WITH_TIMEOUT(bar->height(), bar->sizeHint().height(), patience);
+        QCOMPARE(bar->geometry().bottom(), browser->brwWebBrowser->rect().bottom());
+        QCOMPARE(view->geometry().top(), 0);
+        QVERIFY(view->geometry().bottom() < bar->y());
         QTest::keyClicks(box, "fado");
         QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("1 de 5"), patience);
         QTest::keyClick(box, Qt::Key_Return);
