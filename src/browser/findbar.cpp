@@ -45,7 +45,6 @@ FindBar::FindBar(WebBrowser &control) : QWidget(&control), m_control(control)
     findBox->setObjectName(QStringLiteral("findBox"));
     findBox->setPlaceholderText(QStringLiteral("Procurar na página"));
     findBox->setAccessibleName(QStringLiteral("Procurar na página"));
-    findBox->setClearButtonEnabled(true);
     findBox->installEventFilter(this);
     m_boxPalette = findBox->palette();
 
