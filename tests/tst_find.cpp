@@ -145,6 +145,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("browser window, Esc") << "frmBrowser" << "Esc";
         QTest::newRow("browser window, close button") << "frmBrowser" << "findClose";
+        QTest::newRow("browser window, Esc on a button") << "frmBrowser" << "Esc findNext";
         QTest::newRow("secondary window, Esc") << "Form11" << "Esc";
     }
     void escClosesTheBarClearsTheMarksAndStopsNothing()
@@ -158,11 +159,17 @@ private slots:
         QTest::keyClicks(findBox(w), "fado");
         QVERIFY(isMarked(findBox(w)));
         control->calls.clear();
-        if (how == "Esc")
+        if (how == "Esc") {
             QTest::keyClick(findBox(w), Qt::Key_Escape);
-        else
+        } else if (how.startsWith("Esc ")) {
+            auto *button = w->findChild<QToolButton *>(how.section(' ', 1));
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key_Escape);
+        } else {
             QTest::mouseClick(w->findChild<QToolButton *>(how), Qt::LeftButton);
+        }
         QVERIFY(!findBox(w)->isVisible());
+        QCOMPARE(control->calls.last(), QString("SetFocus"));
         // The browser window's own Esc stops loading; it must not run.
         QCOMPARE(control->calls.first(), QString("Find "));
         QVERIFY(!control->calls.contains("Stop"));

@@ -5,6 +5,7 @@
 #include "failure.h"
 #include "webbrowser.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,6 +56,10 @@ FindBar::FindBar(WebBrowser &control) : QWidget(&control), m_control(control)
     findPrevious = barButton(this, "findPrevious", QStringLiteral("▲"), QStringLiteral("Anterior (Shift+F3)"));
     findNext = barButton(this, "findNext", QStringLiteral("▼"), QStringLiteral("Seguinte (F3)"));
     findClose = barButton(this, "findClose", QStringLiteral("✕"), QStringLiteral("Fechar (Esc)"));
+
+    for (QWidget *part : {static_cast<QWidget *>(findPrevious), static_cast<QWidget *>(findNext),
+                          static_cast<QWidget *>(findClose)})
+        part->installEventFilter(this);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
@@ -166,9 +171,9 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event)
             placeOverPage();
         return false;
     }
-    if (watched != findBox)
+    if (watched->parent() != this)
         return false;
-    // Esc belongs to the box while it has the focus, not to the window's
+    // Esc belongs to the bar while it has the focus, not to the window's
     // own Esc (stop loading).
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -179,7 +184,7 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (isEnter(key->key())) {
+        if (watched == findBox && isEnter(key->key())) {
             find(findBox->text(), key->modifiers() & Qt::ShiftModifier);
             return true;
         }
@@ -197,7 +202,7 @@ void FindBar::hideEvent(QHideEvent *event)
     // Hiding the window with the bar does not close the bar.
     if (event->spontaneous() || !isHidden())
         return;
-    const bool hadFocus = findBox->hasFocus();
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     tryStep([this] { m_control.FindText(QString(), false); });
     findCount->clear();
     markNoResult(false);
