@@ -232,6 +232,27 @@ private slots:
         QVERIFY(first->calls.isEmpty());
     }
 
+    void aPageLoadedUnderTheOpenBarIsSearchedAfresh()
+    {
+        FakeWebBrowser *control = focus(defaultBrowser());
+        control->placesInPage = {{"fado", 5}};
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
+        QLineEdit *box = findBox(defaultBrowser());
+        QTest::keyClicks(box, "fado");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(findCount(defaultBrowser())->text(), QString("2 de 5"));
+        control->placesInPage = {{"fado", 3}};
+        control->calls.clear();
+        control->finishLoading("http://outra.pt/", "Outra");
+        QCOMPARE(control->calls.filter("Find"), QStringList({"Find fado"}));
+        QCOMPARE(findCount(defaultBrowser())->text(), QString("1 de 3"));
+        // A closed bar searches nothing.
+        QTest::keyClick(box, Qt::Key_Escape);
+        control->calls.clear();
+        control->finishLoading("http://terceira.pt/", "Terceira");
+        QCOMPARE(control->calls.filter("Find"), QStringList());
+    }
+
     void ctrlFSelectsTheTextAndSearchesItAgainOnReopening()
     {
         FakeWebBrowser *control = focus(defaultBrowser());

@@ -76,6 +76,11 @@ FindBar::FindBar(WebBrowser &control) : QWidget(&control), m_control(control)
     connect(findNext, &QToolButton::clicked, this, [this] { find(findBox->text(), false); });
     connect(findClose, &QToolButton::clicked, this, &QWidget::hide);
     connect(&control, &WebBrowser::FindResult, this, &FindBar::showResult);
+    // A page loaded under an open bar has marks and places of its own.
+    connect(&control, &WebBrowser::DownloadComplete, this, [this] {
+        if (!isHidden() && !findBox->text().isEmpty())
+            find(findBox->text(), false);
+    });
 
     if (auto *column = qobject_cast<QBoxLayout *>(control.layout())) {
         column->addWidget(this);

@@ -18,7 +18,8 @@ class WebBrowser;
 // goes to the next place, Shift+Enter to the previous one; Esc closes the
 // bar and clears the marks. The bar is a child of the control, part of its
 // window's focus chain: it stays open while the user clicks in the page.
-// Closed, it keeps its text for the next search.
+// A page loaded while it is open is searched afresh. Closed, it keeps its
+// text for the next search.
 class FindBar : public QWidget
 {
     Q_OBJECT

@@ -22,6 +22,9 @@ const QByteArray page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><tit
                         "<p>fado de Lisboa</p><p>uma fadista canta</p><p>o fado e o fado</p>"
                         "<div style=\"margin-top: 3000px\">mais fado</div><p>fim do fado</p></body></html>";
 
+const QByteArray otherPage = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Outra</title></head>"
+                             "<body><p>fado, fado e fado</p></body></html>";
+
 } // namespace
 
 class TestE2EFind : public QObject
@@ -31,6 +34,7 @@ private slots:
     void initTestCase()
     {
         m_server.http.route("/procura.html", [] { return QHttpServerResponse("text/html; charset=utf-8", page); });
+        m_server.http.route("/outra.html", [] { return QHttpServerResponse("text/html; charset=utf-8", otherPage); });
         QVERIFY(m_server.port != 0);
     }
     void init() { m_services = std::make_unique<EngineServices>(); }
@@ -102,6 +106,22 @@ private slots:
         QTest::keySequence(QApplication::focusWidget(), QKeySequence("Shift+F3"));
         QTRY_COMPARE_WITH_TIMEOUT(place(count), first, patience);
         QVERIFY(m_services->errors.lines.isEmpty());
+    }
+
+    void aPageLoadedUnderTheOpenBarIsCountedAfresh()
+    {
+        frmBrowser *browser = start();
+        QVERIFY(browser);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
+        QLineEdit *box = browser->findChild<QLineEdit *>("findBox");
+        QLabel *count = browser->findChild<QLabel *>("findCount");
+        QTest::keyClicks(box, "fado");
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("1 de 5"), patience);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("2 de 5"), patience);
+        QVERIFY(loadPage(browser->brwWebBrowser, m_server.url("/outra.html"), "Outra"));
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("1 de 3"), patience);
+        QVERIFY(box->isVisible());
     }
 
 private:

@@ -160,6 +160,8 @@ void FakeWebBrowser::finishLoading(const QString &address, const QString &title)
 {
     locationUrl = address;
     locationName = title;
+    // A new page: the next search of any text starts on its first place.
+    m_foundText.clear();
     emit NavigateComplete2(this, address);
     busy = false;
     emit DownloadComplete();
