@@ -57,8 +57,7 @@ FindBar::FindBar(WebBrowser &control) : QWidget(&control), m_control(control)
     findNext = barButton(this, "findNext", QStringLiteral("▼"), QStringLiteral("Seguinte (F3)"));
     findClose = barButton(this, "findClose", QStringLiteral("✕"), QStringLiteral("Fechar (Esc)"));
 
-    for (QWidget *part : {static_cast<QWidget *>(findPrevious), static_cast<QWidget *>(findNext),
-                          static_cast<QWidget *>(findClose)})
+    for (QWidget *part : std::initializer_list<QWidget *> {findPrevious, findNext, findClose})
         part->installEventFilter(this);
 
     auto *row = new QHBoxLayout(this);
@@ -93,7 +92,7 @@ FindBar::FindBar(WebBrowser &control) : QWidget(&control), m_control(control)
 
 void FindBar::open()
 {
-    const bool wasOpen = isVisible();
+    const bool wasOpen = !isHidden();
     show();
     if (!m_inColumn)
         placeOverPage();
@@ -105,12 +104,12 @@ void FindBar::open()
 
 void FindBar::findAgain(bool backwards)
 {
-    QString text = isVisible() && !findBox->text().isEmpty() ? findBox->text() : m_lastText;
+    const QString text = !isHidden() && !findBox->text().isEmpty() ? findBox->text() : m_lastText;
     if (text.isEmpty()) {
         open();
         return;
     }
-    if (!isVisible()) {
+    if (isHidden()) {
         // The box's text was searched when it was typed; showing it again
         // must not count as a search.
         const QSignalBlocker quiet(findBox);
@@ -172,7 +171,7 @@ void FindBar::placeOverPage()
 bool FindBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget()) {
-        if (event->type() == QEvent::Resize && isVisible())
+        if (event->type() == QEvent::Resize && !isHidden())
             placeOverPage();
         return false;
     }
