@@ -178,6 +178,10 @@ public:
     {
         throw Failure(QStringLiteral("Não foi possível guardar"));
     }
+    void remove(const QString &, const QString &, const QString &) override
+    {
+        throw Failure(QStringLiteral("Não foi possível apagar"));
+    }
     QList<Entry> list(const QString &, const QString &) const override { return {}; }
 };
 
