@@ -38,6 +38,9 @@ struct MenuEntry {
     const char *caption; // "-" makes a separator
     bool isMenu = false;
     const char *key = nullptr; // the usual browser key, in portable text
+    // The key is the browser windows' own, acting on the window that has the
+    // focus: the item shows it, and takes it only while its menu is open.
+    bool windowKey = false;
 };
 
 // The menu bar, in order. The favourites menu's recent-address items follow
@@ -65,6 +68,10 @@ constexpr MenuEntry menuBarEntries[] = {
     {"seeWhat", "seenotes", "Notas"},
     {"seeWhat", "seetonalisbar", "Barra Tonalis"},
     {"seeWhat", "navenine", "Navegação a 90%"},
+    {"seeWhat", "zoomsep", "-"},
+    {"seeWhat", "zoomin", "Aumentar", false, "Ctrl++", true},
+    {"seeWhat", "zoomout", "Reduzir", false, "Ctrl+-", true},
+    {"seeWhat", "zoomreset", "Tamanho normal", false, "Ctrl+0", true},
     {nullptr, "favoritos", "Favoritos", true},
     {"favoritos", "addd", "Adicionar"},
     {"favoritos", "seeee", "-"},
@@ -184,8 +191,11 @@ void MDIForm1::createMenus()
         const QString caption = QString::fromUtf8(entry.caption);
         if (entry.isMenu)
             addMenu(parent, name, caption);
-        else if (QAction *item = addItem(parent, name, caption); entry.key)
+        else if (QAction *item = addItem(parent, name, caption); entry.key) {
             item->setShortcut(QKeySequence(QString::fromLatin1(entry.key), QKeySequence::PortableText));
+            if (entry.windowKey)
+                item->setShortcutContext(Qt::WidgetShortcut);
+        }
     }
     addRecentAddressItems(m_menus.value(QStringLiteral("favoritos")));
     m_ownMenus = menuBar()->actions();

@@ -20,6 +20,7 @@
 #include "shell.h"
 #include "sqlitesettingsstore.h"
 #include "windowregistry.h"
+#include "zoomlevels.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -249,6 +250,8 @@ public:
 
     QTemporaryDir folder;
     std::unique_ptr<SqliteSettingsStore> settings;
+    // Over the settings store; made again with it.
+    std::unique_ptr<ZoomLevels> zoom;
     FakeSessionStore session;
     FakeMessageBox messages;
     FakeShell shell;

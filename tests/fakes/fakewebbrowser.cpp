@@ -5,6 +5,7 @@
 #include "failure.h"
 
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -146,9 +147,16 @@ void FakeWebBrowser::finishLoading(const QString &address, const QString &title)
 {
     locationUrl = address;
     locationName = title;
+    followSiteZoom(address);
     emit NavigateComplete2(this, address);
     busy = false;
     emit DownloadComplete();
+}
+
+void FakeWebBrowser::wheelEvent(QWheelEvent *event)
+{
+    if (!takeZoomWheel(event))
+        WebBrowser::wheelEvent(event);
 }
 
 void FakeWebBrowser::raiseNavigateError(const QString &address, int status)

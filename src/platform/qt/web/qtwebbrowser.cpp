@@ -19,6 +19,7 @@
 #include <QIODevice>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -49,6 +50,9 @@ QtWebBrowser::QtWebBrowser(QtWebBrowserFactory &factory, QWidget *parent) :
     connect(m_view, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &position) { PageContextMenu::popUp(*this, position); });
     new PageTabOrder(this, m_view);
+    // The page's surface is a child the view makes, and makes again when
+    // the page's renderer changes.
+    m_view->installEventFilter(this);
     connectPage();
     starttimeline::watch(m_view, QStringLiteral("web view"), true);
     connectCloseRequests();
@@ -68,6 +72,7 @@ void QtWebBrowser::connectPage()
     connect(p, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
         switch (info.status()) {
         case QWebEngineLoadingInfo::LoadStartedStatus:
+            followSiteZoom(info.url().toString());
             return;
         case QWebEngineLoadingInfo::LoadFailedStatus:
             onLoadingEnded(true, info.errorCode(), info.url().toString());
@@ -104,6 +109,7 @@ void QtWebBrowser::onUrlChanged(const QUrl &url)
     m_requested = false;
     if (!m_loadingAbout && !url.isEmpty())
         m_aboutAddress.clear();
+    followSiteZoom(LocationURL());
     // The address changes when a navigation commits, or within the page
     // when it moves to an anchor.
     emit NavigateComplete2(this, LocationURL());
@@ -116,6 +122,8 @@ void QtWebBrowser::onLoadingEnded(bool failed, int statusCode, const QString &ad
     m_loadingAbout = false;
     m_loadEnded = true;
     m_held->settle(QUrl(address));
+    // A navigation that did not happen leaves the page where it was.
+    followSiteZoom(LocationURL());
     emit StatusTextChange(failed ? QStringLiteral("Erro ao abrir a página") : QStringLiteral("Concluído"));
     if (failed && !m_questions->showsServerAnswer(statusCode)) {
         bool cancel = false;
@@ -328,4 +336,25 @@ void QtWebBrowser::ExecWB(int command, int option)
 {
     Q_UNUSED(option);
     m_commands->run(command);
+}
+
+int QtWebBrowser::zoomPercent() const
+{
+    return qRound(page()->zoomFactor() * 100);
+}
+
+void QtWebBrowser::setPageZoom(int percent)
+{
+    page()->setZoomFactor(percent / 100.0);
+}
+
+bool QtWebBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::ChildAdded) {
+        if (auto *surface = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+            surface->installEventFilter(this);
+    } else if (event->type() == QEvent::Wheel && watched != m_view) {
+        return takeZoomWheel(static_cast<QWheelEvent *>(event));
+    }
+    return WebBrowser::eventFilter(watched, event);
 }
