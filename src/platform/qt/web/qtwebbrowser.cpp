@@ -72,7 +72,6 @@ void QtWebBrowser::connectPage()
     connect(p, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
         switch (info.status()) {
         case QWebEngineLoadingInfo::LoadStartedStatus:
-            followSiteZoom(info.url().toString());
             return;
         case QWebEngineLoadingInfo::LoadFailedStatus:
             onLoadingEnded(true, info.errorCode(), info.url().toString());
@@ -109,6 +108,11 @@ void QtWebBrowser::onUrlChanged(const QUrl &url)
     m_requested = false;
     if (!m_loadingAbout && !url.isEmpty())
         m_aboutAddress.clear();
+    // The new document takes its site's level as it commits, before its
+    // first frame is drawn. The engine gives a page of another site a new
+    // frame that keeps no zoom, so no earlier moment would carry the level
+    // over; setting it when the load starts would only zoom the page being
+    // left.
     followSiteZoom(LocationURL());
     // The address changes when a navigation commits, or within the page
     // when it moves to an anchor.
