@@ -1,7 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktopservices.h"
+#include "fakeservices.h"
+#include "frmbrowser.h"
 #include "language.h"
+#include "mdiform1.h"
+#include "ombrano.h"
+#include "zoomlabel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -221,6 +226,24 @@ private slots:
         const QStringList shown = plainTexts(texts);
         for (const char *text : {"Sim", "Não", "Cancelar"})
             QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join('|')));
+    }
+
+    // The page zoom's items in the frame's menu and the label a browser
+    // window shows for a zoomed page, with its tip.
+    void zoomTextsSpeakPortuguese()
+    {
+        TestServices services;
+        MDIForm1 *frame = startOmbrano(*services.services);
+        auto *browser = frame->findChild<frmBrowser *>();
+        QVERIFY(browser);
+        qobject_cast<FakeWebBrowser *>(browser->brwWebBrowser)->finishLoading("http://127.0.0.1/", "pagina");
+        frame->item("zoomin")->trigger();
+        QStringList texts {browser->lblZoom->text(), browser->lblZoom->toolTip()};
+        for (const char *item : {"zoomin", "zoomout", "zoomreset"})
+            texts << frame->item(item)->text();
+        QCOMPARE(foreignWords(texts), QStringList());
+        QCOMPARE(plainTexts(texts),
+                 QStringList({QString("110\u00a0%"), "Tamanho normal", "Aumentar", "Reduzir", "Tamanho normal"}));
     }
 
 private:

@@ -96,15 +96,24 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("site");
         QTest::newRow("host in any case, port and path left out") << siteAOtherPage << "a.pt";
-        QTest::newRow("secure") << "https://b.pt/x?y=1" << "b.pt";
-        QTest::newRow("loopback") << "http://127.0.0.1:8123/" << "127.0.0.1";
-        QTest::newRow("a local file") << "file:///tmp/p á.htm" << "file:";
-        QTest::newRow("another local file") << "file:///home/u/b.html#x" << "file:";
-        QTest::newRow("blank") << "about:blank" << "";
-        QTest::newRow("own about page") << "about:Tarvesk" << "";
-        QTest::newRow("error page") << "about:Página não encontrada!" << "";
-        QTest::newRow("data") << "data:text/html,ola" << "";
-        QTest::newRow("nothing yet") << "" << "";
+        QTest::newRow("secure") << "https://b.pt/x?y=1"
+                                << "b.pt";
+        QTest::newRow("loopback") << "http://127.0.0.1:8123/"
+                                  << "127.0.0.1";
+        QTest::newRow("a local file") << "file:///tmp/p á.htm"
+                                      << "file:";
+        QTest::newRow("another local file") << "file:///home/u/b.html#x"
+                                            << "file:";
+        QTest::newRow("blank") << "about:blank"
+                               << "";
+        QTest::newRow("own about page") << "about:Tarvesk"
+                                        << "";
+        QTest::newRow("error page") << "about:Página não encontrada!"
+                                    << "";
+        QTest::newRow("data") << "data:text/html,ola"
+                              << "";
+        QTest::newRow("nothing yet") << ""
+                                     << "";
     }
     void siteIsTheHostAndLocalFilesShareOne()
     {

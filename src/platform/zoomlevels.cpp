@@ -20,7 +20,8 @@ const QString localFiles = QStringLiteral("file:");
 
 } // namespace
 
-ZoomLevels::ZoomLevels(SettingsStore &store, QObject *parent) : QObject(parent), m_store(store) { }
+ZoomLevels::ZoomLevels(SettingsStore &store, QObject *parent) : QObject(parent), m_store(store)
+{ }
 
 const QList<int> &ZoomLevels::steps()
 {

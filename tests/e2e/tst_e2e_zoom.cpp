@@ -111,7 +111,9 @@ private slots:
         const struct {
             QKeySequence key;
             int level;
-        } steps[] = {{QKeySequence("Ctrl++"), 110}, {QKeySequence("Ctrl+="), 125}, {QKeySequence("Ctrl+-"), 110},
+        } steps[] = {{QKeySequence("Ctrl++"), 110},
+                     {QKeySequence("Ctrl+="), 125},
+                     {QKeySequence("Ctrl+-"), 110},
                      {QKeySequence("Ctrl+0"), 100}};
         for (const auto &[key, level] : steps) {
             QTest::keySequence(surface, key);
