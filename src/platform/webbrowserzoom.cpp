@@ -72,10 +72,13 @@ void WebBrowser::zoomTo(int percent)
 void WebBrowser::showZoom(int percent)
 {
     percent = ZoomLevels::bounded(percent);
-    const bool differs = percent != zoomPercent();
+    // Asking the engine costs a message to the page's renderer, which a
+    // page already at the level does without: most pages on the way of the
+    // start are at 100 %.
+    if (percent == zoomPercent())
+        return;
     setPageZoom(percent);
-    if (differs)
-        emit zoomChanged(percent);
+    emit zoomChanged(percent);
 }
 
 bool WebBrowser::takeZoomWheel(QWheelEvent *event)
