@@ -43,6 +43,7 @@ ProgramServices::ProgramServices(const Places &places) :
         .beat = m_beat,
         .beep = m_beep,
         .player = m_player,
+        .zoom = m_zoom,
         .programFolder = places.programFolder,
         .dataFolder = dataFolderFor(places.programFolder, places.userDataFolder),
     });

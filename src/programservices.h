@@ -20,6 +20,7 @@
 #include "shell.h"
 #include "sqlitesettingsstore.h"
 #include "windowregistry.h"
+#include "zoomlevels.h"
 
 #include <memory>
 
@@ -45,6 +46,7 @@ public:
 
 private:
     SqliteSettingsStore m_settings;
+    ZoomLevels m_zoom {m_settings};
     FileSessionStore m_session;
     QtMessageBox m_messages;
     DesktopShell m_shell;

@@ -86,7 +86,11 @@ private slots:
                              << "Ver"
                              << Items {{"seenotes", "Notas"},
                                        {"seetonalisbar", "Barra Tonalis"},
-                                       {"navenine", "Navegação a 90%"}};
+                                       {"navenine", "Navegação a 90%"},
+                                       {"zoomsep", "-"},
+                                       {"zoomin", "Aumentar"},
+                                       {"zoomout", "Reduzir"},
+                                       {"zoomreset", "Tamanho normal"}};
         QTest::newRow("tools") << "tools"
                                << "Ferramentas"
                                << Items {{"player", "Tonalis"},
@@ -287,6 +291,9 @@ private slots:
         QTest::newRow("Ver código fonte") << "source" << QKeySequence("Ctrl+U");
         QTest::newRow("Sair") << "exit" << QKeySequence("Ctrl+Q");
         QTest::newRow("Procurar na página...") << "find" << QKeySequence("Ctrl+F");
+        QTest::newRow("Aumentar") << "zoomin" << QKeySequence("Ctrl++");
+        QTest::newRow("Reduzir") << "zoomout" << QKeySequence("Ctrl+-");
+        QTest::newRow("Tamanho normal") << "zoomreset" << QKeySequence("Ctrl+0");
     }
     void usualKeysAreShownOnTheirItems()
     {

@@ -54,6 +54,7 @@ class NonsenseSettingsStore : public SettingsStore
 public:
     QString read(const QString &, const QString &, const QString &, const QString &) const override { return nonsense; }
     void write(const QString &, const QString &, const QString &, const QString &) override { }
+    void remove(const QString &, const QString &, const QString &) override { }
     QList<Entry> list(const QString &, const QString &) const override { return {{nonsense, nonsense}}; }
 
 private:

@@ -131,6 +131,31 @@ private slots:
         const auto failure = firstFailure([&] { store.write("Ombrano", "Options", "MusicBar", "1"); });
         QVERIFY(failure.has_value());
         QVERIFY(!failure->isEmpty());
+        QVERIFY(firstFailure([&] { store.remove("Ombrano", "Options", "MusicBar"); }).has_value());
+    }
+
+    // Removing forgets that key only, whatever its letter case, for good;
+    // the others of its section keep their order, and an absent key is no
+    // error.
+    void removeForgetsOneKeyForGood()
+    {
+        {
+            SqliteSettingsStore store(path());
+            store.write("Ombrano", "Zoom", "a.example", "125");
+            store.write("Ombrano", "Zoom", "b.example", "50");
+            store.write("Ombrano", "Zoom", "c.example", "200");
+            store.write("Ombrano", "Outra", "b.example", "1");
+            store.remove("OMBRANO", "zoom", "B.Example");
+            store.remove("Ombrano", "Zoom", "nunca.example");
+            QCOMPARE(store.read("Ombrano", "Zoom", "b.example", "nada"), QString("nada"));
+        }
+        SqliteSettingsStore reopened(path());
+        const QList<SettingsStore::Entry> expected {{"a.example", "125"}, {"c.example", "200"}};
+        QCOMPARE(reopened.list("Ombrano", "Zoom"), expected);
+        QCOMPARE(reopened.read("Ombrano", "Outra", "b.example"), QString("1"));
+        // A key written again after its removal is a new one, at the end.
+        reopened.write("Ombrano", "Zoom", "b.example", "75");
+        QCOMPARE(reopened.list("Ombrano", "Zoom").last(), SettingsStore::Entry("b.example", "75"));
     }
 
     // A damaged file is kept under a dated name, a fresh store starts, and
@@ -185,6 +210,8 @@ private slots:
         QCOMPARE(store.read("Ombrano", "Options", "Beep"), QString("1"));
         QVERIFY(!store.notice().isEmpty());
         QVERIFY(firstFailure([&] { store.write("Ombrano", "Options", "Beep", "0"); }).has_value());
+        QVERIFY(firstFailure([&] { store.remove("Ombrano", "Options", "Beep"); }).has_value());
+        QCOMPARE(SqliteSettingsStore(path()).read("Ombrano", "Options", "Beep"), QString("1"));
     }
 
     // Two copies of the program write at the same time; each value lands.

@@ -6,6 +6,7 @@
 #include "language.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "zoomlabel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -254,6 +255,24 @@ private slots:
         for (const char *text : {"Procurar na página...", "Procurar na página", "1 de 5", "Sem resultados",
                                  "Anterior (Shift+F3)", "Seguinte (F3)", "Fechar (Esc)"})
             QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join('|')));
+    }
+
+    // The page zoom's items in the frame's menu and the label a browser
+    // window shows for a zoomed page, with its tip.
+    void zoomTextsSpeakPortuguese()
+    {
+        TestServices services;
+        MDIForm1 *frame = startOmbrano(*services.services);
+        auto *browser = frame->findChild<frmBrowser *>();
+        QVERIFY(browser);
+        qobject_cast<FakeWebBrowser *>(browser->brwWebBrowser)->finishLoading("http://127.0.0.1/", "pagina");
+        frame->item("zoomin")->trigger();
+        QStringList texts {browser->lblZoom->text(), browser->lblZoom->toolTip()};
+        for (const char *item : {"zoomin", "zoomout", "zoomreset"})
+            texts << frame->item(item)->text();
+        QCOMPARE(foreignWords(texts), QStringList());
+        QCOMPARE(plainTexts(texts),
+                 QStringList({QString("110\u00a0%"), "Tamanho normal", "Aumentar", "Reduzir", "Tamanho normal"}));
     }
 
 private:

@@ -37,6 +37,20 @@ void pageCommand(Services &services, int command, int option)
 
 void definePageCommands(Services &services)
 {
+    const struct {
+        const char *item;
+        void (WebBrowser::*step)();
+    } zoomCommands[] = {
+        {"zoomin", &WebBrowser::zoomIn},
+        {"zoomout", &WebBrowser::zoomOut},
+        {"zoomreset", &WebBrowser::zoomReset},
+    };
+    for (const auto &[item, step] : zoomCommands) {
+        services.windows.defineCommand(QString::fromLatin1(item), [&services, step = step] {
+            tryStep([&] { (services.windows.defaultControl().*step)(); });
+        });
+    }
+
     for (const PageCommand &page : pageCommands) {
         const int command = page.command;
         const int option = page.option;

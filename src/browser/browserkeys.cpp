@@ -35,4 +35,24 @@ void addBrowserKeys(frmBrowser &window)
     onKeys(window, {"Alt+Left"}, [&window] { emit window.Image1->clicked(); });
     onKeys(window, {"Alt+Right"}, [&window] { emit window.Image2->clicked(); });
     addFindKeys(window, *window.brwWebBrowser);
+    addZoomKeys(window, *window.brwWebBrowser);
+}
+
+void addZoomKeys(QWidget &window, WebBrowser &control)
+{
+    const struct {
+        std::initializer_list<const char *> keys;
+        void (WebBrowser::*step)();
+    } zoomKeys[] = {
+        {{"Ctrl++", "Ctrl+="}, &WebBrowser::zoomIn},
+        {{"Ctrl+-"}, &WebBrowser::zoomOut},
+        {{"Ctrl+0"}, &WebBrowser::zoomReset},
+    };
+    for (const auto &[keys, step] : zoomKeys) {
+        for (const char *key : keys) {
+            auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText), &window);
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+            QObject::connect(shortcut, &QShortcut::activated, &control, [&control, step] { (control.*step)(); });
+        }
+    }
 }

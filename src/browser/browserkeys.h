@@ -10,3 +10,10 @@ class frmBrowser;
 // (see findbar.h). Ctrl+W (and Ctrl+F4) closes the window through its
 // frame's own close item.
 void addBrowserKeys(frmBrowser &window);
+
+class QWidget;
+class WebBrowser;
+
+// The zoom keys on a window holding a page: Ctrl and + (or =) one step up,
+// Ctrl and - one step down, Ctrl and 0 back to 100 %.
+void addZoomKeys(QWidget &window, WebBrowser &control);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form11.h"
 
+#include "browserkeys.h"
 #include "defaultbrowser.h"
 #include "failure.h"
 #include "frmbrowser.h"
@@ -12,6 +13,8 @@
 #include "twips.h"
 #include "webbrowser.h"
 #include "windowregistry.h"
+#include "zoomlabel.h"
+#include "zoomlevels.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,6 +74,10 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
     brwWebBrowser->setHostWindow(this);
     brwWebBrowser->setGeometry(twips::rect(0, 0, 4695, 3135));
     Picture1->raise();
+    brwWebBrowser->useZoomLevels(&m_services.zoom);
+    lblZoom = new ZoomLabel(*brwWebBrowser, Picture1);
+    lblZoom->setGeometry(Text1->geometry().right() + 1, Text1->y(), lblZoom->minimumWidth(), Text1->height());
+    addZoomKeys(*this, *brwWebBrowser);
 
     connectControls();
     m_closeGuard = new PageCloseGuard(*this, *brwWebBrowser);

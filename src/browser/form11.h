@@ -11,6 +11,7 @@ class ImageButton;
 class PageCloseGuard;
 class QLineEdit;
 class WebBrowser;
+class ZoomLabel;
 struct Services;
 
 // The secondary browser window: a page in a window of its own, outside the
@@ -36,6 +37,8 @@ public:
     ImageButton *Image2;
     QList<ImageButton *> Image1;
     WebBrowser *brwWebBrowser;
+    // The page's zoom, beside the address box while it is not 100 %.
+    ZoomLabel *lblZoom;
 
 protected:
     void setVisible(bool visible) override;

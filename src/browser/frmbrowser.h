@@ -19,6 +19,7 @@ class QProgressBar;
 class QStatusBar;
 class QTimer;
 class WebBrowser;
+class ZoomLabel;
 struct Services;
 
 // The browser window: a page under a row of tool images, an address box with
@@ -68,6 +69,9 @@ public:
     ImageButton *Image1;
     QLabel *lblAddress;
     QList<QLabel *> statusPanels;
+    // The page's zoom, at the right end of the address row while it is not
+    // 100 %.
+    ZoomLabel *lblZoom;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -10,6 +10,8 @@
 #include "toolwindow.h"
 #include "twips.h"
 #include "webbrowser.h"
+#include "zoomlabel.h"
+#include "zoomlevels.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -95,6 +97,9 @@ void frmBrowser::createControls()
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
     brwWebBrowser->setHostWindow(this);
     brwWebBrowser->setGeometry(twips::rect(0, 1200, 11880, 7095));
+    brwWebBrowser->useZoomLevels(&m_services.zoom);
+    lblZoom = new ZoomLabel(*brwWebBrowser, this);
+    connect(lblZoom, &ZoomLabel::shownChanged, this, &frmBrowser::layOut);
 
     // Started by the navigation commands, it runs only while the page loads
     // and stops itself once the control is idle.
@@ -185,7 +190,10 @@ void frmBrowser::layOut()
     const int boxWidth = innerWidth - 55;
     const int pageHeight = innerHeight - 1500;
     if (boxWidth >= 0) {
-        cboAddress->resize(twips::toPixels(boxWidth), cboAddress->height());
+        // The zoom label takes the right end of the address row while shown.
+        const int zoomWidth = lblZoom->isHidden() ? 0 : lblZoom->minimumWidth();
+        cboAddress->resize(qMax(0, twips::toPixels(boxWidth) - zoomWidth), cboAddress->height());
+        lblZoom->setGeometry(cboAddress->geometry().right() + 1, cboAddress->y(), zoomWidth, cboAddress->height());
         brwWebBrowser->resize(twips::toPixels(boxWidth), brwWebBrowser->height());
     }
     if (pageHeight >= 0)

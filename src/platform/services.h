@@ -21,6 +21,7 @@ class SettingsStore;
 class Shell;
 class WebBrowserFactory;
 class WindowRegistry;
+class ZoomLevels;
 
 // The platform facilities a window may use, handed to every window's
 // constructor. The program builds real ones; a test builds fakes.
@@ -46,6 +47,8 @@ struct Services {
     Beep &beep;
     // The player window's media player.
     MediaPlayer &player;
+    // The pages' zoom, kept per site.
+    ZoomLevels &zoom;
     // The folder of the program; SysFiles lies in it.
     QString programFolder;
     // The folder of the files the program writes for the user (the white

@@ -24,6 +24,10 @@ public:
     virtual void write(const QString &application, const QString &section, const QString &key, const QString &value)
         = 0;
 
+    // Forgets the key; a key that is absent is no error. Throws Failure when
+    // the store could not be changed.
+    virtual void remove(const QString &application, const QString &section, const QString &key) = 0;
+
     // Every (key, value) of a section in the order its keys were first
     // created; empty when the section does not exist.
     virtual QList<Entry> list(const QString &application, const QString &section) const = 0;

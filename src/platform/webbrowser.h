@@ -15,6 +15,9 @@
 #include <optional>
 #include <utility>
 
+class QWheelEvent;
+class ZoomLevels;
+
 // What a page's document answers: the value asked for, or, when there is
 // none (no such field, no document, no answer in time), the description of
 // the failure as the user would read it.
@@ -173,6 +176,22 @@ public:
     bool closeAgreed() const { return m_closeAgreed; }
     void forgetCloseAnswer() { m_closeAgreed = false; }
 
+    // Page zoom.
+    // The zoom the page is shown at, in percent; 100 is its own size.
+    virtual int zoomPercent() const = 0;
+    // Hands the control the levels kept per site: from then on each address
+    // it goes to shows at its site's level from the first paint, and a new
+    // level of that site shows at once. Without them every page shows at
+    // 100 %.
+    void useZoomLevels(ZoomLevels *levels);
+    ZoomLevels *zoomLevels() const;
+    // One step up or down, or back to 100 %, kept for the page's site, so
+    // that every window showing the site follows; a page of no site (about:,
+    // the program's own pages) changes alone until it is left.
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
+
 signals:
     // Loading ended, successfully or not.
     void DownloadComplete();
@@ -200,8 +219,19 @@ signals:
     void SearchRequested(const QString &text);
     // The page's answer to requestClose: true when it may be closed.
     void closeAnswered(bool mayClose);
+    // The page is now shown at another zoom, in percent.
+    void zoomChanged(int percent);
 
 protected:
+    // Shows the page at the level (brought within 25-500 %), nothing kept.
+    virtual void setPageZoom(int percent) = 0;
+    // The control shows, or is about to show, the address: the page takes
+    // its site's level.
+    void followSiteZoom(const QString &address);
+    // Ctrl with the wheel turns the zoom one step a notch; true when the
+    // event was such a turn and is taken.
+    bool takeZoomWheel(QWheelEvent *event);
+
     // Gives the page's answer to requestClose.
     void answerClose(bool mayClose)
     {
@@ -210,8 +240,15 @@ protected:
     }
 
 private:
+    void zoomTo(int percent);
+    void showZoom(int percent);
+
     QPointer<QWidget> m_host;
     bool m_closeAgreed = false;
+    QPointer<ZoomLevels> m_zoomLevels;
+    QString m_zoomSite;
+    QString m_zoomPage;
+    int m_wheelTurn = 0;
 };
 
 // Every web browser control the program and its engine have open, in

@@ -33,6 +33,7 @@ TestServices::~TestServices()
 void TestServices::reopenSettings()
 {
     settings = std::make_unique<SqliteSettingsStore>(settingsPath());
+    zoom = std::make_unique<ZoomLevels>(*settings);
     services = std::make_unique<Services>(Services {
         .settings = *settings,
         .session = session,
@@ -51,6 +52,7 @@ void TestServices::reopenSettings()
         .beat = beat,
         .beep = beep,
         .player = *mediaPlayer,
+        .zoom = *zoom,
         .programFolder = programFolder(),
         .dataFolder = programFolder(),
     });
@@ -76,6 +78,7 @@ Services withReplaced(const Services &services, const Replacements &replacements
         .beat = services.beat,
         .beep = services.beep,
         .player = services.player,
+        .zoom = services.zoom,
         .programFolder = services.programFolder,
         .dataFolder = services.dataFolder,
     };

@@ -20,6 +20,7 @@
 #include "shell.h"
 #include "sqlitesettingsstore.h"
 #include "windowregistry.h"
+#include "zoomlevels.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -178,6 +179,10 @@ public:
     {
         throw Failure(QStringLiteral("Não foi possível guardar"));
     }
+    void remove(const QString &, const QString &, const QString &) override
+    {
+        throw Failure(QStringLiteral("Não foi possível apagar"));
+    }
     QList<Entry> list(const QString &, const QString &) const override { return {}; }
 };
 
@@ -245,6 +250,8 @@ public:
 
     QTemporaryDir folder;
     std::unique_ptr<SqliteSettingsStore> settings;
+    // Over the settings store; made again with it.
+    std::unique_ptr<ZoomLevels> zoom;
     FakeSessionStore session;
     FakeMessageBox messages;
     FakeShell shell;

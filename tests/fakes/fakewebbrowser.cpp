@@ -5,6 +5,7 @@
 #include "failure.h"
 
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -162,9 +163,16 @@ void FakeWebBrowser::finishLoading(const QString &address, const QString &title)
     locationName = title;
     // A new page: the next search of any text starts on its first place.
     m_foundText.clear();
+    followSiteZoom(address);
     emit NavigateComplete2(this, address);
     busy = false;
     emit DownloadComplete();
+}
+
+void FakeWebBrowser::wheelEvent(QWheelEvent *event)
+{
+    if (!takeZoomWheel(event))
+        WebBrowser::wheelEvent(event);
 }
 
 void FakeWebBrowser::raiseNavigateError(const QString &address, int status)

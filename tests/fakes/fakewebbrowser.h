@@ -130,6 +130,11 @@ public:
     // "Cancelar" (false).
     void answerLeave(bool leave);
 
+    // Page zoom: the level the page shows at. A Ctrl+wheel over the control
+    // turns it; a finished loading takes the new site's level.
+    int zoom = 100;
+    int zoomPercent() const override { return zoom; }
+
     // The addresses Navigate and Navigate2 were given, in order.
     QStringList navigations() const;
 
@@ -137,6 +142,10 @@ public:
     // then the loading ends.
     void finishLoading(const QString &address, const QString &title);
     void raiseNavigateError(const QString &address, int status = 404);
+
+protected:
+    void setPageZoom(int percent) override { zoom = percent; }
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void record(const QString &call);

@@ -231,6 +231,21 @@ void SqliteSettingsStore::write(const QString &application, const QString &secti
         throw Failure(QStringLiteral("Não foi possível guardar a definição %1: %2").arg(key, query.lastError().text()));
 }
 
+void SqliteSettingsStore::remove(const QString &application, const QString &section, const QString &key)
+{
+    if (!m_open)
+        throw Failure(QStringLiteral("O registo de definições não está disponível: %1").arg(m_openError));
+    if (m_readOnly)
+        throw Failure(QStringLiteral("O registo de definições só pode ser lido: %1").arg(m_openError));
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("DELETE FROM settings WHERE application = ? AND section = ? AND key = ?"));
+    query.addBindValue(withoutLoneSurrogates(application));
+    query.addBindValue(withoutLoneSurrogates(section));
+    query.addBindValue(withoutLoneSurrogates(key));
+    if (!query.exec())
+        throw Failure(QStringLiteral("Não foi possível apagar a definição %1: %2").arg(key, query.lastError().text()));
+}
+
 QList<SettingsStore::Entry> SqliteSettingsStore::list(const QString &application, const QString &section) const
 {
     QList<Entry> entries;

@@ -30,6 +30,7 @@ public:
     QString read(const QString &application, const QString &section, const QString &key,
                  const QString &fallback = {}) const override;
     void write(const QString &application, const QString &section, const QString &key, const QString &value) override;
+    void remove(const QString &application, const QString &section, const QString &key) override;
     QList<Entry> list(const QString &application, const QString &section) const override;
 
 private:

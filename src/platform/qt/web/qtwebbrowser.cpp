@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineFindTextResult>
+#include <QWheelEvent>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -50,6 +51,9 @@ QtWebBrowser::QtWebBrowser(QtWebBrowserFactory &factory, QWidget *parent) :
     connect(m_view, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &position) { PageContextMenu::popUp(*this, position); });
     new PageTabOrder(this, m_view);
+    // The page's surface is a child the view makes, and makes again when
+    // the page's renderer changes.
+    m_view->installEventFilter(this);
     connectPage();
     starttimeline::watch(m_view, QStringLiteral("web view"), true);
     connectCloseRequests();
@@ -108,6 +112,12 @@ void QtWebBrowser::onUrlChanged(const QUrl &url)
     m_requested = false;
     if (!m_loadingAbout && !url.isEmpty())
         m_aboutAddress.clear();
+    // The new document takes its site's level as it commits, before its
+    // first frame is drawn. The engine gives a page of another site a new
+    // frame that keeps no zoom, so no earlier moment would carry the level
+    // over; setting it when the load starts would only zoom the page being
+    // left.
+    followSiteZoom(LocationURL());
     // The address changes when a navigation commits, or within the page
     // when it moves to an anchor.
     emit NavigateComplete2(this, LocationURL());
@@ -120,6 +130,8 @@ void QtWebBrowser::onLoadingEnded(bool failed, int statusCode, const QString &ad
     m_loadingAbout = false;
     m_loadEnded = true;
     m_held->settle(QUrl(address));
+    // A navigation that did not happen leaves the page where it was.
+    followSiteZoom(LocationURL());
     emit StatusTextChange(failed ? QStringLiteral("Erro ao abrir a página") : QStringLiteral("Concluído"));
     if (failed && !m_questions->showsServerAnswer(statusCode)) {
         bool cancel = false;
@@ -335,4 +347,25 @@ void QtWebBrowser::ExecWB(int command, int option)
 {
     Q_UNUSED(option);
     m_commands->run(command);
+}
+
+int QtWebBrowser::zoomPercent() const
+{
+    return qRound(page()->zoomFactor() * 100);
+}
+
+void QtWebBrowser::setPageZoom(int percent)
+{
+    page()->setZoomFactor(percent / 100.0);
+}
+
+bool QtWebBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::ChildAdded) {
+        if (auto *surface = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+            surface->installEventFilter(this);
+    } else if (event->type() == QEvent::Wheel && watched != m_view) {
+        return takeZoomWheel(static_cast<QWheelEvent *>(event));
+    }
+    return WebBrowser::eventFilter(watched, event);
 }

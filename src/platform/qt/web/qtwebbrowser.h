@@ -46,6 +46,9 @@ public:
     void SetFocus() override;
     void requestClose() override;
 
+    // Page zoom.
+    int zoomPercent() const override;
+
     QWebEngineView *view() const { return m_view; }
     QWebEnginePage *page() const;
     // A window the engine made at a page's request (a script's window.open,
@@ -87,6 +90,10 @@ protected:
     // A window of the engine's own asks its page before it closes, as the
     // program's browser windows do.
     void closeEvent(QCloseEvent *event) override;
+    // Ctrl with the wheel over the page steps through the program's levels
+    // instead of the engine's own.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void setPageZoom(int percent) override;
 
 private:
     void connectPage();

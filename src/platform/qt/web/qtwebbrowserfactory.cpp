@@ -55,6 +55,7 @@ QtWebBrowser *QtWebBrowserFactory::createEngineWindow(QtWebBrowser *opener)
     browser->setObjectName(QStringLiteral("engineWindow"));
     browser->setAttribute(Qt::WA_DeleteOnClose);
     browser->setOpenedBy(opener);
+    browser->useZoomLevels(opener ? opener->zoomLevels() : nullptr);
     browser->setWindowTitle(QStringLiteral("Ombrano"));
     // What shows while the page's view is held back.
     browser->setAutoFillBackground(true);
