@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class BeatTimer;
+class ConnectionSign;
 class Form6;
 class PageCloseGuard;
 class ImageButton;
@@ -52,6 +53,8 @@ public:
     QLineEdit *Txtgoogle;
     BeatTimer *Timer1;
     QStatusBar *StatusBar1;
+    // How safe the page's connection is, at the left of the address box.
+    ConnectionSign *imgSecurity;
     QComboBox *cboAddress;
     WebBrowser *brwWebBrowser;
     QTimer *timTimer;
@@ -89,6 +92,9 @@ private:
     void stopProgressBarTimerIfSettled();
     void layOut();
     void onNavigateComplete();
+    void showConnection();
+    void placeAddressRow();
+    int addressIndent() const;
     void onDownloadComplete();
     void onNavigateError();
     void onNewWindow(QObject **window);

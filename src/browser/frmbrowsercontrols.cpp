@@ -5,6 +5,7 @@
 #include "frmbrowser.h"
 
 #include "beat.h"
+#include "connectionsign.h"
 #include "imagebutton.h"
 #include "services.h"
 #include "toolwindow.h"
@@ -70,6 +71,9 @@ void frmBrowser::createControls()
     // moves it, rather than waiting for its timer.
     statusPanels.at(1)->installEventFilter(this);
 
+    // Made before the address box, so that Tab reaches it first.
+    imgSecurity = named(new ConnectionSign(this), "imgSecurity");
+    imgSecurity->setGeometry(twips::rect(50, 840, 315, 315));
     cboAddress = named(new QComboBox(this), "cboAddress");
     cboAddress->setEditable(true);
     // The box keeps exactly what the window puts in its list: no entries of
@@ -129,6 +133,20 @@ void frmBrowser::createImages()
         });
 }
 
+// The connection's sign keeps its place at the left of the address box,
+// shown or not, so the box does not move as the sign comes and goes.
+int frmBrowser::addressIndent() const
+{
+    return imgSecurity->width() + 2;
+}
+
+void frmBrowser::placeAddressRow()
+{
+    const int top = lblAddress->y() + lblAddress->height() + twips::toPixels(15);
+    imgSecurity->move(twips::toPixels(50), top);
+    cboAddress->move(twips::toPixels(50) + addressIndent(), top);
+}
+
 QRect frmBrowser::progressBarPlace() const
 {
     const QRect part = statusPanels.at(1)->geometry();
@@ -185,7 +203,7 @@ void frmBrowser::layOut()
     const int boxWidth = innerWidth - 55;
     const int pageHeight = innerHeight - 1500;
     if (boxWidth >= 0) {
-        cboAddress->resize(twips::toPixels(boxWidth), cboAddress->height());
+        cboAddress->resize(qMax(0, twips::toPixels(boxWidth) - addressIndent()), cboAddress->height());
         brwWebBrowser->resize(twips::toPixels(boxWidth), brwWebBrowser->height());
     }
     if (pageHeight >= 0)

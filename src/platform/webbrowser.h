@@ -3,6 +3,7 @@
 #pragma once
 
 #include "failure.h"
+#include "pageconnection.h"
 
 #include <QByteArray>
 #include <QList>
@@ -164,6 +165,11 @@ public:
     bool closeAgreed() const { return m_closeAgreed; }
     void forgetCloseAnswer() { m_closeAgreed = false; }
 
+    // How safe the connection of the page shown now is: worked out from the
+    // control's current address whenever it is asked, so it follows back,
+    // forward and moves within the page as the address does.
+    virtual PageConnection connection() const = 0;
+
 signals:
     // Loading ended, successfully or not.
     void DownloadComplete();
@@ -191,6 +197,9 @@ signals:
     void SearchRequested(const QString &text);
     // The page's answer to requestClose: true when it may be closed.
     void closeAnswered(bool mayClose);
+    // What connection() gives has changed without the address changing
+    // (the page loaded insecure content).
+    void connectionChanged();
 
 protected:
     // Gives the page's answer to requestClose.

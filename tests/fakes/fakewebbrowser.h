@@ -127,6 +127,14 @@ public:
     // "Cancelar" (false).
     void answerLeave(bool leave);
 
+    // The connection follows locationUrl as the real control's follows its
+    // address. The sites whose certificate the user accepted, each with the
+    // chain the engine showed, and whether the page loaded insecure content
+    // are the test's to set.
+    QHash<QString, QList<CertificateFacts>> acceptedCertificates;
+    bool insecureContent = false;
+    PageConnection connection() const override;
+
     // The addresses Navigate and Navigate2 were given, in order.
     QStringList navigations() const;
 

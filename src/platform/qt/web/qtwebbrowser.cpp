@@ -95,6 +95,8 @@ void QtWebBrowser::onLoadStarted()
     ++m_navigation;
     m_requested = false;
     m_loading = true;
+    m_insecureContent = false;
+    m_refusedAddress.clear();
     emit StatusTextChange(QStringLiteral("A abrir %1...").arg(LocationURL()));
 }
 

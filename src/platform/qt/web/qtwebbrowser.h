@@ -46,6 +46,16 @@ public:
     void SetFocus() override;
     void requestClose() override;
 
+    // The connection's state, from the current address and what the user
+    // answered of its site's certificate (qtwebbrowserconnection.cpp).
+    PageConnection connection() const override;
+    // The engine told, in the page's console, that the page loaded
+    // insecure content.
+    void insecureContentSeen();
+    // The certificate of this address was refused: the page the engine
+    // shows there instead is an error page, with no sign.
+    void certificateRefused(const QUrl &address);
+
     QWebEngineView *view() const { return m_view; }
     QWebEnginePage *page() const;
     // A window the engine made at a page's request (a script's window.open,
@@ -124,4 +134,8 @@ private:
     bool m_leaveQuestionOpen = false;
     bool m_closingOwnWindow = false;
     QTimer *m_closeWait = nullptr;
+    // What the current load has told of its connection; both are cleared
+    // when a new load starts.
+    bool m_insecureContent = false;
+    QUrl m_refusedAddress;
 };
