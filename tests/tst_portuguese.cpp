@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "connectionsign.h"
 #include "desktopservices.h"
+#include "frmconnection.h"
 #include "language.h"
 
 #include <QAbstractButton>
@@ -221,6 +223,48 @@ private slots:
         const QStringList shown = plainTexts(texts);
         for (const char *text : {"Sim", "Não", "Cancelar"})
             QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join('|')));
+    }
+
+    // The sign of a page's connection and the window it opens, in every
+    // state they can tell.
+    void connectionSignAndWindowSpeakPortuguese_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("insecureContent");
+        QTest::addColumn<QStringList>("expected");
+        using S = ConnectionState;
+        QTest::newRow("secure") << int(S::Secure) << false << false
+                                << QStringList {"Ligação segura", "Informações da ligação", "Fechar", "Site: a.pt",
+                                                "Certificado aceite por si: não.\nO motor não dá o certificado de "
+                                                "uma ligação sem erros."};
+        QTest::newRow("not secure") << int(S::NotSecure) << false << false << QStringList {"Não seguro"};
+        QTest::newRow("insecure content") << int(S::NotSecure) << false << true << QStringList {"Não seguro"};
+        QTest::newRow("accepted certificate") << int(S::AcceptedCertificate) << true << false
+                                              << QStringList {"Certificado não aceite pelo navegador"};
+        QTest::newRow("local file") << int(S::LocalFile) << false << false
+                                    << QStringList {"Ficheiro local", "Site: este computador"};
+        QTest::newRow("program's page") << int(S::None) << false << false
+                                        << QStringList {"Esta página é do próprio programa."};
+    }
+    void connectionSignAndWindowSpeakPortuguese()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, accepted);
+        QFETCH(bool, insecureContent);
+        QFETCH(QStringList, expected);
+        PageConnection connection {ConnectionState(state), QStringLiteral("a.pt"), accepted, insecureContent,
+                                   {{"a.pt", "Autoridade", "01/01/2026 00:00 UTC", "01/01/2027 00:00 UTC"}}};
+        ConnectionSign sign(nullptr);
+        sign.showConnection(connection);
+        frmConnection window;
+        window.showConnection(connection);
+        QStringList texts = textsOf(&window);
+        texts << sign.toolTip() << sign.accessibleName();
+        texts.removeAll(QString());
+        QCOMPARE(foreignWords(texts), QStringList());
+        for (const QString &text : expected)
+            QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" not among: ") + texts.join('|')));
     }
 
 private:

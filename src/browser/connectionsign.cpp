@@ -137,8 +137,8 @@ bool isProgramFile(const Services &services, const QString &address)
 
 } // namespace
 
-ConnectionSign::ConnectionSign(QWidget *parent) :
-    ImageButton(QString(), QString(), QStyle::SP_MessageBoxInformation, parent)
+ConnectionSign::ConnectionSign(QWidget *browserWindow, QWidget *parent) :
+    ImageButton(QString(), QString(), QStyle::SP_MessageBoxInformation, parent), m_browserWindow(browserWindow)
 {
     hide();
     connect(this, &ImageButton::clicked, this, &ConnectionSign::openDetails);
@@ -186,7 +186,7 @@ frmConnection *ConnectionSign::details() const
 void ConnectionSign::openDetails()
 {
     if (!m_details) {
-        m_details = new frmConnection(window());
+        m_details = new frmConnection(m_browserWindow);
         m_details->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_details->showConnection(m_connection);

@@ -19,7 +19,9 @@ class ConnectionSign : public ImageButton
 {
     Q_OBJECT
 public:
-    explicit ConnectionSign(QWidget *parent = nullptr);
+    // The connection's window belongs to the browser window: it goes with
+    // it, even where the browser window sits inside the frame.
+    explicit ConnectionSign(QWidget *browserWindow, QWidget *parent = nullptr);
 
     // Shows this connection, and keeps the connection's window, when open,
     // telling the same.
@@ -34,6 +36,7 @@ public:
 private:
     void openDetails();
 
+    QWidget *m_browserWindow;
     PageConnection m_connection;
     ConnectionState m_pictureState = ConnectionState::None;
     QPointer<frmConnection> m_details;

@@ -54,7 +54,7 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
     Picture1->setGeometry(twips::rect(0, 3870, 8250, 495));
     // Made before the address box, so that Tab reaches it first; it sits in
     // the gap between the last image and the box.
-    imgSecurity = new ConnectionSign(Picture1);
+    imgSecurity = new ConnectionSign(this, Picture1);
     imgSecurity->setObjectName(QStringLiteral("imgSecurity"));
     imgSecurity->setGeometry(twips::rect(3765, 120, 285, 285));
     Text1 = new QLineEdit(QStringLiteral("about:Tarvesk"), Picture1);

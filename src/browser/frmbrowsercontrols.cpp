@@ -72,7 +72,7 @@ void frmBrowser::createControls()
     statusPanels.at(1)->installEventFilter(this);
 
     // Made before the address box, so that Tab reaches it first.
-    imgSecurity = named(new ConnectionSign(this), "imgSecurity");
+    imgSecurity = named(new ConnectionSign(this, this), "imgSecurity");
     imgSecurity->setGeometry(twips::rect(50, 840, 315, 315));
     cboAddress = named(new QComboBox(this), "cboAddress");
     cboAddress->setEditable(true);
