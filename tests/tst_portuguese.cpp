@@ -246,6 +246,8 @@ private slots:
                                     << QStringList {"Ficheiro local", "Site: este computador"};
         QTest::newRow("program's page") << int(S::None) << false << false
                                         << QStringList {"Esta página é do próprio programa."};
+        QTest::newRow("not known yet") << int(S::None) << true << false
+                                       << QStringList {"A página ainda está a carregar."};
     }
     void connectionSignAndWindowSpeakPortuguese()
     {
@@ -253,7 +255,10 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(bool, insecureContent);
         QFETCH(QStringList, expected);
-        PageConnection connection {ConnectionState(state), QStringLiteral("a.pt"), accepted, insecureContent,
+        // A page of the program's own has no site.
+        const bool ownPage = ConnectionState(state) == ConnectionState::None && !accepted;
+        PageConnection connection {ConnectionState(state), ownPage ? QString() : QStringLiteral("a.pt"), accepted,
+                                   insecureContent,
                                    {{"a.pt", "Autoridade", "01/01/2026 00:00 UTC", "01/01/2027 00:00 UTC"}}};
         ConnectionSign sign(nullptr);
         sign.showConnection(connection);

@@ -40,6 +40,8 @@ QString stateText(const PageConnection &connection)
     case ConnectionState::None:
         break;
     }
+    if (!connection.host.isEmpty())
+        return QStringLiteral("A página ainda está a carregar.");
     return QStringLiteral("Esta página é do próprio programa.");
 }
 

@@ -9,7 +9,8 @@
 // How safe the connection of the page a control shows is, as the user is
 // told it beside the address.
 enum class ConnectionState {
-    // The program's own pages, about:, data: and nothing at all: no sign.
+    // The program's own pages, about:, data: and nothing at all, or a page
+    // whose state is not known yet: no sign.
     None,
     // https with a certificate the engine trusts, and nothing insecure
     // loaded into it that the engine told of.

@@ -89,17 +89,26 @@ private slots:
     }
 
     // Refused, the site's page never shows and neither does a secure sign:
-    // the window goes to its error page, which has none.
-    void refusedCertificateEndsOnTheErrorPageWithoutASign()
+    // the window goes to its error page, which has none. So for a secure
+    // address whose server does not answer.
+    void failedSecureLoadEndsOnTheErrorPageWithoutASign_data()
     {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("certificate refused") << false;
+        QTest::newRow("nothing listening") << true;
+    }
+    void failedSecureLoadEndsOnTheErrorPageWithoutASign()
+    {
+        QFETCH(bool, closed);
         frmBrowser *browser = start();
         m_services->messages.answer = QMessageBox::No;
         watchSign(browser);
-        browser->brwWebBrowser->Navigate(m_secure.url("/segura.html"));
+        browser->brwWebBrowser->Navigate(closed ? QString("https://127.0.0.1:%1/segura.html").arg(closedPort())
+                                                : m_secure.url("/segura.html"));
         QTRY_VERIFY_WITH_TIMEOUT(browser->brwWebBrowser->LocationURL().endsWith("Página_não_encontrada.htm")
                                      && !browser->brwWebBrowser->Busy(),
                                  patience);
-        QCOMPARE(m_services->messages.shown.size(), 1);
+        QCOMPARE(m_services->messages.shown.size(), closed ? 0 : 1);
         QVERIFY(browser->imgSecurity->isHidden());
         QVERIFY2(!m_seen.contains("Ligação segura"), qPrintable(m_seen.join('|')));
     }

@@ -134,8 +134,9 @@ private:
     bool m_leaveQuestionOpen = false;
     bool m_closingOwnWindow = false;
     QTimer *m_closeWait = nullptr;
-    // What the current load has told of its connection; both are cleared
-    // when a new load starts.
+    // What the current load has told of its connection: insecure content,
+    // and the address whose load failed (its certificate refused, say), where
+    // the engine shows its error page. Both are cleared when a load starts.
     bool m_insecureContent = false;
-    QUrl m_refusedAddress;
+    QUrl m_failedAddress;
 };

@@ -37,9 +37,10 @@ PageConnection QtWebBrowser::connection() const
     if (!m_aboutAddress.isEmpty())
         return connection;
     const QUrl address = page()->url();
-    // The engine's page for a refused certificate stands at the refused
-    // address: it is an error page, not the site.
-    if (!m_refusedAddress.isEmpty() && address == m_refusedAddress)
+    // The engine's page for a failed load (a refused certificate, a site
+    // that does not answer) stands at the address: an error page, not the
+    // site.
+    if (!m_failedAddress.isEmpty() && address == m_failedAddress)
         return connection;
     connection.host = address.host();
     const bool secureScheme = address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("wss");
@@ -49,6 +50,11 @@ PageConnection QtWebBrowser::connection() const
         connection.chain = factsOf(answers.acceptedChain(connection.host));
     connection.insecureContent = m_insecureContent;
     connection.state = connectionStateOf(address, connection.certificateAccepted, m_insecureContent);
+    // The engine tells that a load failed only after its error page has
+    // taken the address: a secure connection is claimed once the load has
+    // ended without failing, never before.
+    if (connection.state == ConnectionState::Secure && m_loading)
+        connection.state = ConnectionState::None;
     return connection;
 }
 
@@ -62,6 +68,6 @@ void QtWebBrowser::insecureContentSeen()
 
 void QtWebBrowser::certificateRefused(const QUrl &address)
 {
-    m_refusedAddress = address;
+    m_failedAddress = address;
     emit connectionChanged();
 }
