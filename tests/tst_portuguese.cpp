@@ -230,35 +230,35 @@ private slots:
     void connectionSignAndWindowSpeakPortuguese_data()
     {
         QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("host"); // empty for the program's own page
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<bool>("insecureContent");
         QTest::addColumn<QStringList>("expected");
         using S = ConnectionState;
-        QTest::newRow("secure") << int(S::Secure) << false << false
+        QTest::newRow("secure") << int(S::Secure) << "a.pt" << false << false
                                 << QStringList {"Ligação segura", "Informações da ligação", "Fechar", "Site: a.pt",
                                                 "Certificado aceite por si: não.\nO motor não dá o certificado de "
                                                 "uma ligação sem erros."};
-        QTest::newRow("not secure") << int(S::NotSecure) << false << false << QStringList {"Não seguro"};
-        QTest::newRow("insecure content") << int(S::NotSecure) << false << true << QStringList {"Não seguro"};
-        QTest::newRow("accepted certificate") << int(S::AcceptedCertificate) << true << false
+        QTest::newRow("not secure") << int(S::NotSecure) << "a.pt" << false << false << QStringList {"Não seguro"};
+        QTest::newRow("insecure content") << int(S::NotSecure) << "a.pt" << false << true
+                                          << QStringList {"Não seguro"};
+        QTest::newRow("accepted certificate") << int(S::AcceptedCertificate) << "a.pt" << true << false
                                               << QStringList {"Certificado não aceite pelo navegador"};
-        QTest::newRow("local file") << int(S::LocalFile) << false << false
+        QTest::newRow("local file") << int(S::LocalFile) << "" << false << false
                                     << QStringList {"Ficheiro local", "Site: este computador"};
-        QTest::newRow("program's page") << int(S::None) << false << false
+        QTest::newRow("program's page") << int(S::None) << "" << false << false
                                         << QStringList {"Esta página é do próprio programa."};
-        QTest::newRow("not known yet") << int(S::None) << true << false
+        QTest::newRow("not known yet") << int(S::None) << "a.pt" << false << false
                                        << QStringList {"A página ainda está a carregar."};
     }
     void connectionSignAndWindowSpeakPortuguese()
     {
         QFETCH(int, state);
+        QFETCH(QString, host);
         QFETCH(bool, accepted);
         QFETCH(bool, insecureContent);
         QFETCH(QStringList, expected);
-        // A page of the program's own has no site.
-        const bool ownPage = ConnectionState(state) == ConnectionState::None && !accepted;
-        PageConnection connection {ConnectionState(state), ownPage ? QString() : QStringLiteral("a.pt"), accepted,
-                                   insecureContent,
+        PageConnection connection {ConnectionState(state), host, accepted, insecureContent,
                                    {{"a.pt", "Autoridade", "01/01/2026 00:00 UTC", "01/01/2027 00:00 UTC"}}};
         ConnectionSign sign(nullptr);
         sign.showConnection(connection);
