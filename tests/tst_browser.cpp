@@ -623,13 +623,15 @@ private slots:
         frmBrowser *w = open();
         w->resize(800, 600);
         w->resize(size);
-        QCOMPARE(w->cboAddress->width(), boxWidth);
+        // The box starts after the connection's sign and ends where the
+        // page does.
+        QCOMPARE(w->cboAddress->x() + w->cboAddress->width(), twips::toPixels(50) + boxWidth);
         QCOMPARE(w->brwWebBrowser->width(), boxWidth);
         QCOMPARE(w->brwWebBrowser->height(), pageHeight);
         QCOMPARE(w->brwWebBrowser->pos(), twips::rect(0, 1200, 1, 1).topLeft());
         // Restored, everything fits again.
         w->resize(700, 500);
-        QCOMPARE(w->cboAddress->width(), 700 - 4);
+        QCOMPARE(w->cboAddress->x() + w->cboAddress->width(), twips::toPixels(50) + 700 - 4);
         QCOMPARE(w->brwWebBrowser->size(), QSize(700 - 4, 500 - 100));
     }
 

@@ -3,6 +3,8 @@
 #include "desktopservices.h"
 #include "fakeservices.h"
 #include "frmbrowser.h"
+#include "connectionsign.h"
+#include "frmconnection.h"
 #include "language.h"
 #include "mdiform1.h"
 #include "ombrano.h"
@@ -273,6 +275,53 @@ private slots:
         QCOMPARE(foreignWords(texts), QStringList());
         QCOMPARE(plainTexts(texts),
                  QStringList({QString("110\u00a0%"), "Tamanho normal", "Aumentar", "Reduzir", "Tamanho normal"}));
+    }
+
+    // The sign of a page's connection and the window it opens, in every
+    // state they can tell.
+    void connectionSignAndWindowSpeakPortuguese_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("host"); // empty for the program's own page
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("insecureContent");
+        QTest::addColumn<QStringList>("expected");
+        using S = ConnectionState;
+        QTest::newRow("secure") << int(S::Secure) << "a.pt" << false << false
+                                << QStringList {"Ligação segura", "Informações da ligação", "Fechar", "Site: a.pt",
+                                                "Certificado aceite por si: não.\nO motor não dá o certificado de "
+                                                "uma ligação sem erros."};
+        QTest::newRow("not secure") << int(S::NotSecure) << "a.pt" << false << false << QStringList {"Não seguro"};
+        QTest::newRow("insecure content") << int(S::NotSecure) << "a.pt" << false << true
+                                          << QStringList {"Não seguro"};
+        QTest::newRow("accepted certificate") << int(S::AcceptedCertificate) << "a.pt" << true << false
+                                              << QStringList {"Certificado não aceite pelo navegador"};
+        QTest::newRow("local file") << int(S::LocalFile) << "" << false << false
+                                    << QStringList {"Ficheiro local", "Site: este computador"};
+        QTest::newRow("program's page") << int(S::None) << "" << false << false
+                                        << QStringList {"Esta página é do próprio programa."};
+        QTest::newRow("not known yet") << int(S::None) << "a.pt" << false << false
+                                       << QStringList {"A página ainda está a carregar."};
+    }
+    void connectionSignAndWindowSpeakPortuguese()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, host);
+        QFETCH(bool, accepted);
+        QFETCH(bool, insecureContent);
+        QFETCH(QStringList, expected);
+        PageConnection connection {ConnectionState(state), host, accepted, insecureContent,
+                                   {{"a.pt", "Autoridade", "01/01/2026 00:00 UTC", "01/01/2027 00:00 UTC"}}};
+        ConnectionSign sign(nullptr);
+        sign.showConnection(connection);
+        frmConnection window;
+        window.showConnection(connection);
+        QStringList texts = textsOf(&window);
+        texts << sign.toolTip() << sign.accessibleName();
+        texts.removeAll(QString());
+        QCOMPARE(foreignWords(texts), QStringList());
+        for (const QString &text : expected)
+            QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" not among: ") + texts.join('|')));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "form11.h"
 
 #include "browserkeys.h"
+#include "connectionsign.h"
 #include "defaultbrowser.h"
 #include "failure.h"
 #include "frmbrowser.h"
@@ -54,6 +55,11 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
     system.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     Picture1->setPalette(system);
     Picture1->setGeometry(twips::rect(0, 3870, 8250, 495));
+    // Made before the address box, so that Tab reaches it first; it sits in
+    // the gap between the last image and the box.
+    imgSecurity = new ConnectionSign(this, Picture1);
+    imgSecurity->setObjectName(QStringLiteral("imgSecurity"));
+    imgSecurity->setGeometry(twips::rect(3765, 120, 285, 285));
     Text1 = new QLineEdit(QStringLiteral("about:Tarvesk"), Picture1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips::rect(4080, 120, 5175, 285));
@@ -94,9 +100,11 @@ void Form11::connectControls()
             [this] { m_services.windows.popUpMenu(QStringLiteral("Meneu"), QStringLiteral("menu2")); });
     connect(Image6, &ImageButton::clicked, this, &Form11::returnToFrame);
 
-    const auto showAddress = [this] { tryStep([this] { Text1->setText(brwWebBrowser->LocationURL()); }); };
-    connect(brwWebBrowser, &WebBrowser::DownloadComplete, this, showAddress);
-    connect(brwWebBrowser, &WebBrowser::NavigateComplete2, this, showAddress);
+    connect(brwWebBrowser, &WebBrowser::DownloadComplete, this, &Form11::showAddress);
+    connect(brwWebBrowser, &WebBrowser::NavigateComplete2, this, &Form11::showAddress);
+    connect(brwWebBrowser, &WebBrowser::connectionChanged, this, [this] {
+        tryStep([this] { imgSecurity->showConnection(shownConnection(m_services, *brwWebBrowser)); });
+    });
     connect(brwWebBrowser, &WebBrowser::TitleChange, this,
             [this] { tryStep([this] { setWindowTitle(brwWebBrowser->LocationName()); }); });
     connect(brwWebBrowser, &WebBrowser::NavigateError, this, [this](QObject *, const QString &address) {
@@ -121,6 +129,14 @@ void Form11::setVisible(bool visible)
         m_opened = true;
         setWindowState(windowState() | Qt::WindowMaximized);
     }
+}
+
+// The connection's sign is read with the address, from the control's
+// present state, so that it never tells of another page.
+void Form11::showAddress()
+{
+    tryStep([this] { Text1->setText(brwWebBrowser->LocationURL()); });
+    tryStep([this] { imgSecurity->showConnection(shownConnection(m_services, *brwWebBrowser)); });
 }
 
 void Form11::go()

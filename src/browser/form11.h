@@ -7,6 +7,7 @@
 #include <QList>
 #include <QWidget>
 
+class ConnectionSign;
 class ImageButton;
 class PageCloseGuard;
 class QLineEdit;
@@ -29,6 +30,8 @@ public:
     void go();
 
     QWidget *Picture1;
+    // How safe the page's connection is, at the left of the address box.
+    ConnectionSign *imgSecurity;
     QLineEdit *Text1;
     ImageButton *Image6;
     ImageButton *Image5;
@@ -48,6 +51,7 @@ protected:
 private:
     void connectControls();
     void returnToFrame();
+    void showAddress();
     void showFrameIfLast();
 
     Services &m_services;

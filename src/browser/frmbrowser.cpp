@@ -5,6 +5,7 @@
 #include "addresslist.h"
 #include "beat.h"
 #include "connection.h"
+#include "connectionsign.h"
 #include "defaultbrowser.h"
 #include "errorreporter.h"
 #include "failure.h"
@@ -124,6 +125,7 @@ void frmBrowser::connectBrowser()
     connect(cboAddress, &QComboBox::activated, this, [this] { tryStep([this] { addressClick(); }); });
     connect(brwWebBrowser, &WebBrowser::NavigateComplete2, this, &frmBrowser::onNavigateComplete);
     connect(brwWebBrowser, &WebBrowser::DownloadComplete, this, &frmBrowser::onDownloadComplete);
+    connect(brwWebBrowser, &WebBrowser::connectionChanged, this, &frmBrowser::showConnection);
     connect(brwWebBrowser, &WebBrowser::NavigateError, this, [this](QObject *, const QString &address) {
         if (!isErrorPage(address))
             onNavigateError();
@@ -162,7 +164,7 @@ void frmBrowser::load()
         [this] { maximiseIfFirst(); },
         [this] { placeProgressBar(); },
         [this] { layOut(); },
-        [this] { cboAddress->move(twips::toPixels(50), lblAddress->y() + lblAddress->height() + twips::toPixels(15)); },
+        [this] { placeAddressRow(); },
         [this] { loadStartPage(); },
         [this] { stopProgressBarTimerIfSettled(); },
     });
@@ -246,13 +248,21 @@ void frmBrowser::onNavigateComplete()
     tryStep([this] { cboAddress->insertItem(0, brwWebBrowser->LocationURL()); });
     cboAddress->setCurrentIndex(0);
     suppressAddressClick = false;
+    showConnection();
     tryStep([this] { brwWebBrowser->SetFocus(); });
 }
 
 void frmBrowser::onDownloadComplete()
 {
-    resumeNext(
-        {[this] { cboAddress->setEditText(brwWebBrowser->LocationURL()); }, [this] { brwWebBrowser->SetFocus(); }});
+    resumeNext({[this] { cboAddress->setEditText(brwWebBrowser->LocationURL()); }, [this] { showConnection(); },
+                [this] { brwWebBrowser->SetFocus(); }});
+}
+
+// Read from the control's present state wherever the address box is set, so
+// the sign never tells of another page than the address does.
+void frmBrowser::showConnection()
+{
+    tryStep([this] { imgSecurity->showConnection(shownConnection(m_services, *brwWebBrowser)); });
 }
 
 bool frmBrowser::isErrorPage(const QString &address) const

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class BeatTimer;
+class ConnectionSign;
 class Form6;
 class PageCloseGuard;
 class ImageButton;
@@ -53,6 +54,8 @@ public:
     QLineEdit *Txtgoogle;
     BeatTimer *Timer1;
     QStatusBar *StatusBar1;
+    // How safe the page's connection is, at the left of the address box.
+    ConnectionSign *imgSecurity;
     QComboBox *cboAddress;
     WebBrowser *brwWebBrowser;
     QTimer *timTimer;
@@ -93,6 +96,9 @@ private:
     void stopProgressBarTimerIfSettled();
     void layOut();
     void onNavigateComplete();
+    void showConnection();
+    void placeAddressRow();
+    int addressIndent() const;
     void onDownloadComplete();
     void onNavigateError();
     void onNewWindow(QObject **window);

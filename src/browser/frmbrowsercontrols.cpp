@@ -5,6 +5,7 @@
 #include "frmbrowser.h"
 
 #include "beat.h"
+#include "connectionsign.h"
 #include "imagebutton.h"
 #include "services.h"
 #include "toolwindow.h"
@@ -72,6 +73,9 @@ void frmBrowser::createControls()
     // moves it, rather than waiting for its timer.
     statusPanels.at(1)->installEventFilter(this);
 
+    // Made before the address box, so that Tab reaches it first.
+    imgSecurity = named(new ConnectionSign(this, this), "imgSecurity");
+    imgSecurity->setGeometry(twips::rect(50, 840, 315, 315));
     cboAddress = named(new QComboBox(this), "cboAddress");
     cboAddress->setEditable(true);
     // The box keeps exactly what the window puts in its list: no entries of
@@ -134,6 +138,20 @@ void frmBrowser::createImages()
         });
 }
 
+// The connection's sign keeps its place at the left of the address box,
+// shown or not, so the box does not move as the sign comes and goes.
+int frmBrowser::addressIndent() const
+{
+    return imgSecurity->width() + 2;
+}
+
+void frmBrowser::placeAddressRow()
+{
+    const int top = lblAddress->y() + lblAddress->height() + twips::toPixels(15);
+    imgSecurity->move(twips::toPixels(50), top);
+    cboAddress->move(twips::toPixels(50) + addressIndent(), top);
+}
+
 QRect frmBrowser::progressBarPlace() const
 {
     const QRect part = statusPanels.at(1)->geometry();
@@ -192,7 +210,7 @@ void frmBrowser::layOut()
     if (boxWidth >= 0) {
         // The zoom label takes the right end of the address row while shown.
         const int zoomWidth = lblZoom->isHidden() ? 0 : lblZoom->minimumWidth();
-        cboAddress->resize(qMax(0, twips::toPixels(boxWidth) - zoomWidth), cboAddress->height());
+        cboAddress->resize(qMax(0, twips::toPixels(boxWidth) - addressIndent() - zoomWidth), cboAddress->height());
         lblZoom->setGeometry(cboAddress->geometry().right() + 1, cboAddress->y(), zoomWidth, cboAddress->height());
         brwWebBrowser->resize(twips::toPixels(boxWidth), brwWebBrowser->height());
     }

@@ -70,9 +70,20 @@ void ImageButton::mouseReleaseEvent(QMouseEvent *event)
 
 void ImageButton::resizeEvent(QResizeEvent *event)
 {
+    drawPicture();
+    QLabel::resizeEvent(event);
+}
+
+void ImageButton::drawPicture()
+{
     const int side = qMax(8, qMin(width(), height()) - 4);
     setPixmap(icon().pixmap(side, side));
-    QLabel::resizeEvent(event);
+}
+
+void ImageButton::setPicture(const QIcon &picture)
+{
+    m_icon = picture;
+    drawPicture();
 }
 
 void createImageButtons(QWidget *parent, std::initializer_list<ImageButtonDesign> designs)

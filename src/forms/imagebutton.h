@@ -21,6 +21,9 @@ public:
     explicit ImageButton(const QString &toolTip, const QString &themeIcon, QStyle::StandardPixmap fallback,
                          QWidget *parent = nullptr);
 
+    // Shows this picture from now on instead of the one named at creation.
+    void setPicture(const QIcon &picture);
+
 signals:
     void clicked();
 
@@ -32,6 +35,7 @@ protected:
 
 private:
     const QIcon &icon();
+    void drawPicture();
 
     QString m_themeIcon;
     QStyle::StandardPixmap m_fallback;

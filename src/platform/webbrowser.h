@@ -3,6 +3,7 @@
 #pragma once
 
 #include "failure.h"
+#include "pageconnection.h"
 
 #include <QByteArray>
 #include <QList>
@@ -191,6 +192,10 @@ public:
     void zoomIn();
     void zoomOut();
     void zoomReset();
+    // How safe the connection of the page shown now is: worked out from the
+    // control's current address whenever it is asked, so it follows back,
+    // forward and moves within the page as the address does.
+    virtual PageConnection connection() const = 0;
 
 signals:
     // Loading ended, successfully or not.
@@ -221,6 +226,9 @@ signals:
     void closeAnswered(bool mayClose);
     // The page is now shown at another zoom, in percent.
     void zoomChanged(int percent);
+    // What connection() gives has changed without the address changing
+    // (the page loaded insecure content).
+    void connectionChanged();
 
 protected:
     // Shows the page at the level (brought within 25-500 %), nothing kept.

@@ -98,6 +98,20 @@ QString FakeWebBrowser::LocationURL() const
     return locationUrl;
 }
 
+PageConnection FakeWebBrowser::connection() const
+{
+    const QUrl address(locationUrl);
+    PageConnection page;
+    page.host = address.host();
+    const auto accepted = acceptedCertificates.constFind(page.host);
+    page.certificateAccepted = accepted != acceptedCertificates.constEnd() && address.scheme() == QLatin1String("https");
+    if (page.certificateAccepted)
+        page.chain = *accepted;
+    page.insecureContent = insecureContent;
+    page.state = connectionStateOf(address, page.certificateAccepted, insecureContent);
+    return page;
+}
+
 void FakeWebBrowser::restoreHistory(const QByteArray &data)
 {
     record(QStringLiteral("RestoreHistory ") + QString::fromUtf8(data));

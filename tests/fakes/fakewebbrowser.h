@@ -134,6 +134,13 @@ public:
     // turns it; a finished loading takes the new site's level.
     int zoom = 100;
     int zoomPercent() const override { return zoom; }
+    // The connection follows locationUrl as the real control's follows its
+    // address. The sites whose certificate the user accepted, each with the
+    // chain the engine showed, and whether the page loaded insecure content
+    // are the test's to set.
+    QHash<QString, QList<CertificateFacts>> acceptedCertificates;
+    bool insecureContent = false;
+    PageConnection connection() const override;
 
     // The addresses Navigate and Navigate2 were given, in order.
     QStringList navigations() const;

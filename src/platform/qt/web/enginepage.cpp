@@ -3,6 +3,7 @@
 #include "enginepage.h"
 
 #include "logging.h"
+#include "pageconnection.h"
 #include "pagedialogs.h"
 #include "qtwebbrowser.h"
 #include "questionloop.h"
@@ -27,6 +28,8 @@ void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const Q
                                           const QString &source)
 {
     qCDebug(lcEngine) << source << line << message;
+    if (isInsecureContentMessage(message))
+        m_browser->insecureContentSeen();
 }
 
 void EnginePage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)

@@ -166,6 +166,7 @@ void PageQuestions::onCertificateError(QWebEngineCertificateError error)
         return;
     }
     if (!error.isOverridable()) {
+        m_browser.certificateRefused(error.url());
         error.rejectCertificate();
         emit m_browser.problemReported(
             QStringLiteral("Ligação a %1 recusada: %2.").arg(siteName(error.url()), certificateProblem(error.type())));
@@ -196,12 +197,13 @@ void PageQuestions::askAboutCertificate(QWebEngineCertificateError error)
                     QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
                    this, [this, error, host, site, problem](QMessageBox::StandardButton answer) mutable {
                        if (answer != QMessageBox::Yes) {
+                           m_browser.certificateRefused(error.url());
                            error.rejectCertificate();
                            emit m_browser.problemReported(
                                QStringLiteral("Ligação a %1 recusada: %2.").arg(site, problem));
                            return;
                        }
-                       m_answers.acceptCertificates(host);
+                       m_answers.acceptCertificates(host, error.certificateChain());
                        error.acceptCertificate();
                    });
 }

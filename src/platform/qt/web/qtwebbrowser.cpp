@@ -75,6 +75,10 @@ void QtWebBrowser::connectPage()
         case QWebEngineLoadingInfo::LoadStartedStatus:
             return;
         case QWebEngineLoadingInfo::LoadFailedStatus:
+            // The engine's own error page stands at the address that failed;
+            // a server's page sent with an error status is the site's.
+            if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain)
+                m_failedAddress = info.url();
             onLoadingEnded(true, info.errorCode(), info.url().toString());
             return;
         default:
@@ -103,6 +107,8 @@ void QtWebBrowser::onLoadStarted()
     ++m_navigation;
     m_requested = false;
     m_loading = true;
+    m_insecureContent = false;
+    m_failedAddress.clear();
     emit StatusTextChange(QStringLiteral("A abrir %1...").arg(LocationURL()));
 }
 

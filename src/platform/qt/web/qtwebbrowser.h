@@ -48,6 +48,15 @@ public:
 
     // Page zoom.
     int zoomPercent() const override;
+    // The connection's state, from the current address and what the user
+    // answered of its site's certificate (qtwebbrowserconnection.cpp).
+    PageConnection connection() const override;
+    // The engine told, in the page's console, that the page loaded
+    // insecure content.
+    void insecureContentSeen();
+    // The certificate of this address was refused: the page the engine
+    // shows there instead is an error page, with no sign.
+    void certificateRefused(const QUrl &address);
 
     QWebEngineView *view() const { return m_view; }
     QWebEnginePage *page() const;
@@ -131,4 +140,9 @@ private:
     bool m_leaveQuestionOpen = false;
     bool m_closingOwnWindow = false;
     QTimer *m_closeWait = nullptr;
+    // What the current load has told of its connection: insecure content,
+    // and the address whose load failed (its certificate refused, say), where
+    // the engine shows its error page. Both are cleared when a load starts.
+    bool m_insecureContent = false;
+    QUrl m_failedAddress;
 };

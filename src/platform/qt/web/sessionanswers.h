@@ -3,7 +3,8 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
+#include <QList>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -17,7 +18,17 @@ class SessionAnswers
 {
 public:
     bool certificateAccepted(const QString &host) const { return m_acceptedHosts.contains(host.toLower()); }
-    void acceptCertificates(const QString &host) { m_acceptedHosts.insert(host.toLower()); }
+    // Keeps the site as accepted with the chain the engine showed when the
+    // user said yes: the engine itself remembers the answer and sends no
+    // new problem on a reload, so this is where the page's state is learnt
+    // from afterwards.
+    void acceptCertificates(const QString &host, const QList<QSslCertificate> &chain)
+    {
+        m_acceptedHosts.insert(host.toLower(), chain);
+    }
+    // The chain kept with the site's accepted state; empty for a site not
+    // accepted.
+    QList<QSslCertificate> acceptedChain(const QString &host) const { return m_acceptedHosts.value(host.toLower()); }
 
     // The answer given for this site (its origin) and this use; none yet
     // when the user was never asked.
@@ -27,6 +38,6 @@ public:
 private:
     static QString permissionKey(const QUrl &origin, QWebEnginePage::Feature feature);
 
-    QSet<QString> m_acceptedHosts;
+    QHash<QString, QList<QSslCertificate>> m_acceptedHosts;
     QHash<QString, bool> m_permissions;
 };
