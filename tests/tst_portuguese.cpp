@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktopservices.h"
 #include "language.h"
+#include "spellingentries.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -220,6 +221,20 @@ private slots:
         QCOMPARE(foreignWords(texts), QStringList());
         const QStringList shown = plainTexts(texts);
         for (const char *text : {"Sim", "Não", "Cancelar"})
+            QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join('|')));
+    }
+
+    // The spelling entries of a page's field menu: the word for no
+    // corrections and the switch.
+    void spellingEntriesSpeakPortuguese()
+    {
+        QMenu menu;
+        spellingentries::addSuggestions(menu, {}, &menu, [](const QString &) {});
+        spellingentries::addSwitch(menu, true, &menu, [](bool) {});
+        const QStringList texts = textsOf(&menu);
+        QCOMPARE(foreignWords(texts), QStringList());
+        const QStringList shown = plainTexts(texts);
+        for (const char *text : {"Sem sugestões", "Verificar ortografia"})
             QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join('|')));
     }
 
