@@ -117,32 +117,45 @@ private slots:
             QVERIFY2(report.suggestions.mid(0, 5).contains(correction), qPrintable(report.suggestions.join(", ")));
     }
 
-    // On a misspelled word the menu starts with at most five corrections,
-    // in the engine's order, then the field's own entries; on a correct one
-    // it starts with those.
+    // On a misspelled word the menu starts with the engine's corrections,
+    // in its order, or says there is none, then the field's own entries; on
+    // a correct word it starts with those.
+    void menuStartsWithTheCorrections_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("misspelled");
+        QTest::addColumn<bool>("corrected");
+        QTest::newRow("corrections") << "ezte" << true << true;
+        QTest::newRow("no correction") << "xkqwzj" << true << false;
+        QTest::newRow("correct") << "este" << false << false;
+    }
     void menuStartsWithTheCorrections()
     {
-        QVERIFY(type("este ezte "));
-        QVERIFY(lastWordMarked(5));
-        QMenu *menu = rightClick(5);
+        QFETCH(QString, word);
+        QFETCH(bool, misspelled);
+        QFETCH(bool, corrected);
+        QVERIFY(type(word + ' ' + lastWord + ' '));
+        QVERIFY(lastWordMarked(word.size() + 1));
+        QMenu *menu = rightClick(0);
         QVERIFY(menu);
         const QStringList suggestions = request()->spellCheckerSuggestions();
-        QVERIFY(!suggestions.isEmpty());
-        const QList<QAction *> actions = menu->actions();
-        const qsizetype offered = std::min<qsizetype>(suggestions.size(), 5);
-        for (qsizetype i = 0; i < offered; ++i) {
-            QCOMPARE(actions[i]->objectName(), QString("spellingSuggestion(%1)").arg(i));
-            QCOMPARE(actions[i]->text(), suggestions[i]);
+        QCOMPARE(!suggestions.isEmpty(), corrected);
+        QStringList starts;
+        for (const QAction *action : menu->actions()) {
+            if (action->objectName() == "undo")
+                break;
+            starts << (action->isSeparator() ? QString("|")
+                                             : action->objectName() + '=' + action->text()
+                               + (action->isEnabled() ? "" : " (off)"));
         }
-        QVERIFY(actions[offered]->isSeparator());
-        QCOMPARE(actions[offered + 1]->objectName(), QString("undo"));
-        QVERIFY(!menu->findChild<QAction *>(QString("spellingSuggestion(%1)").arg(offered)));
-
-        menu = rightClick(0);
-        QVERIFY(menu);
-        QCOMPARE(menu->actions().first()->objectName(), QString("undo"));
-        QVERIFY(!menu->findChild<QAction *>("spellingSuggestion(0)"));
-        QVERIFY(!menu->findChild<QAction *>("noSpellingSuggestions"));
+        QStringList expected;
+        for (qsizetype i = 0; i < suggestions.size(); ++i)
+            expected << QString("spellingSuggestion(%1)=%2").arg(i).arg(suggestions[i]);
+        if (misspelled && !corrected)
+            expected << QString::fromUtf8("noSpellingSuggestions=Sem sugestões (off)");
+        if (misspelled)
+            expected << "|";
+        QCOMPARE(starts, expected);
     }
 
     void choosingACorrectionReplacesTheWord()
