@@ -396,6 +396,10 @@ int main(int argc, char **argv)
         argv[1] = argv[0];
         return runEngineTest([] { return std::make_unique<TestE2ESpellingWithoutDictionary>(); }, argc - 1, argv + 1);
     }
+    // As in Debian's sessions, the environment names a folder of dictionaries
+    // without the Portuguese one: the program must still find its own.
+    const QTemporaryDir others;
+    qputenv("QTWEBENGINE_DICTIONARIES_PATH", QFile::encodeName(others.path()));
     return runEngineTest([] { return std::make_unique<TestE2ESpelling>(); }, argc, argv);
 }
 
