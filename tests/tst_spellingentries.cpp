@@ -64,8 +64,7 @@ private slots:
         QFETCH(bool, checking);
         QMenu menu;
         QList<bool> turned;
-        QAction *check
-            = spellingentries::addSwitch(menu, checking, &menu, [&turned](bool on) { turned << on; });
+        QAction *check = spellingentries::addSwitch(menu, checking, &menu, [&turned](bool on) { turned << on; });
         QCOMPARE(check->objectName(), QString("checkSpelling"));
         QVERIFY(check->isCheckable());
         QCOMPARE(check->isChecked(), checking);

@@ -130,9 +130,9 @@ private slots:
         selectContents("#campo");
         menu = rightClick("#campo");
         QVERIFY(menu);
-        QCOMPARE(enabledNames(menu),
-                 QStringList({"cut", "copy", "paste", "deleteSelection", "selectAll", "checkSpelling",
-                              "searchSelection"}));
+        QCOMPARE(
+            enabledNames(menu),
+            QStringList({"cut", "copy", "paste", "deleteSelection", "selectAll", "checkSpelling", "searchSelection"}));
     }
 
     void fieldEntriesEditTheField()

@@ -144,9 +144,9 @@ private slots:
         for (const QAction *action : menu->actions()) {
             if (action->objectName() == "undo")
                 break;
-            starts << (action->isSeparator() ? QString("|")
-                                             : action->objectName() + '=' + action->text()
-                               + (action->isEnabled() ? "" : " (off)"));
+            starts << (action->isSeparator()
+                           ? QString("|")
+                           : action->objectName() + '=' + action->text() + (action->isEnabled() ? "" : " (off)"));
         }
         QStringList expected;
         for (qsizetype i = 0; i < suggestions.size(); ++i)
@@ -217,10 +217,9 @@ private slots:
         const QStringList portuguese {"pt-PT.bdic"};
         QTest::newRow("named holds it") << true << portuguese << portuguese << "named";
         QTest::newRow("named holds it, ours missing") << true << portuguese << QStringList() << "named";
-        QTest::newRow("named holds others") << true << QStringList {"en-US.bdic", "pt-BR.bdic"} << portuguese
-                                            << "ours";
-        QTest::newRow("named holds only the source") << true << QStringList {"pt_PT.dic", "pt_PT.aff"} << portuguese
-                                                     << "ours";
+        QTest::newRow("named holds others") << true << QStringList {"en-US.bdic", "pt-BR.bdic"} << portuguese << "ours";
+        QTest::newRow("named holds only the source")
+            << true << QStringList {"pt_PT.dic", "pt_PT.aff"} << portuguese << "ours";
         QTest::newRow("none named") << false << QStringList() << portuguese << "ours";
         QTest::newRow("neither holds it") << true << QStringList {"en-US.bdic"} << QStringList() << "";
         QTest::newRow("none named, ours missing") << false << QStringList() << QStringList() << "";

@@ -39,13 +39,14 @@ QString &foundDictionaryFolder()
 
 QString programFolder()
 {
-    // Read before the application object exists, which would otherwise say.
+    // The application object, which would tell, does not exist yet.
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
 }
 
 bool holdsDictionary(const QString &folder)
 {
-    return !folder.isEmpty() && QFileInfo::exists(folder + QLatin1Char('/') + spellingLanguage() + QLatin1String(".bdic"));
+    return !folder.isEmpty()
+        && QFileInfo::exists(folder + QLatin1Char('/') + spellingLanguage() + QLatin1String(".bdic"));
 }
 
 // Debian sets the variable for every session to a system folder, where the
