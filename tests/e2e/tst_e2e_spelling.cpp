@@ -102,6 +102,10 @@ private slots:
         QTest::newRow("correct") << "este" << QString() << QString();
         QTest::newRow("correct, with accents") << "coração" << QString() << QString();
         QTest::newRow("correct in Portugal") << "autocarro" << QString() << QString();
+        QTest::newRow("Portugal's spelling") << "receção" << QString() << QString();
+        QTest::newRow("Brazil's spelling") << "recepção"
+                                           << "recepção"
+                                           << "receção";
     }
     void typedWordsAreCheckedInPortuguese()
     {
