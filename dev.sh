@@ -14,6 +14,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-webengine-dev qt6-httpserver-dev qt6-websockets-dev qt6-multimedia-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6webengine6-data
+  qt6-webengine-dev-tools hunspell-pt-pt
   libqt6sql6-sqlite qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   adwaita-icon-theme fonts-dejavu-core xvfb xauth binutils

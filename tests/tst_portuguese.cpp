@@ -8,6 +8,7 @@
 #include "language.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "spellingentries.h"
 #include "zoomlabel.h"
 
 #include <QAbstractButton>
@@ -322,6 +323,20 @@ private slots:
         QCOMPARE(foreignWords(texts), QStringList());
         for (const QString &text : expected)
             QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" not among: ") + texts.join('|')));
+    }
+
+    // The spelling entries of a page's field menu: the word for no
+    // corrections and the switch.
+    void spellingEntriesSpeakPortuguese()
+    {
+        QMenu menu;
+        spellingentries::addSuggestions(menu, {}, &menu, [](const QString &) {});
+        spellingentries::addSwitch(menu, true, &menu, [](bool) {});
+        const QStringList texts = textsOf(&menu);
+        QCOMPARE(foreignWords(texts), QStringList());
+        const QStringList shown = plainTexts(texts);
+        for (const char *text : {"Sem sugestões", "Verificar ortografia"})
+            QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join('|')));
     }
 
 private:

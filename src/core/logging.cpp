@@ -4,4 +4,5 @@
 
 Q_LOGGING_CATEGORY(lcOmbrano, "ombrano", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcEngine, "ombrano.engine", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcSpelling, "ombrano.spelling", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcEscaped, "ombrano.escaped", QtWarningMsg)

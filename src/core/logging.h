@@ -6,5 +6,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcOmbrano)
 Q_DECLARE_LOGGING_CATEGORY(lcEngine)
+// Checking the spelling of what is typed into pages.
+Q_DECLARE_LOGGING_CATEGORY(lcSpelling)
 // A failure that no handler caught and only the application object saw.
 Q_DECLARE_LOGGING_CATEGORY(lcEscaped)

@@ -105,7 +105,8 @@ private slots:
                                            {"copy", "Copiar"},
                                            {"paste", "Colar"},
                                            {"deleteSelection", "Eliminar"},
-                                           {"selectAll", "Selecionar tudo"}};
+                                           {"selectAll", "Selecionar tudo"},
+                                           {"checkSpelling", "Verificar ortografia"}};
     }
     void entriesSpeakPortugueseForWhatIsUnderTheMouse()
     {
@@ -124,13 +125,14 @@ private slots:
     {
         QMenu *menu = rightClick("#campo");
         QVERIFY(menu);
-        QCOMPARE(enabledNames(menu), QStringList({"paste", "selectAll"}));
+        QCOMPARE(enabledNames(menu), QStringList({"paste", "selectAll", "checkSpelling"}));
         menu->close();
         selectContents("#campo");
         menu = rightClick("#campo");
         QVERIFY(menu);
-        QCOMPARE(enabledNames(menu),
-                 QStringList({"cut", "copy", "paste", "deleteSelection", "selectAll", "searchSelection"}));
+        QCOMPARE(
+            enabledNames(menu),
+            QStringList({"cut", "copy", "paste", "deleteSelection", "selectAll", "checkSpelling", "searchSelection"}));
     }
 
     void fieldEntriesEditTheField()

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engineenvironment.h"
 
+#include "logging.h"
+
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
+#include <QWebEngineProfile>
 #include <QtGlobal>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
@@ -25,11 +29,52 @@ void drawInSoftwareWithoutGraphicsDevice()
         qputenv("QT_QUICK_BACKEND", "software");
 }
 
+// Where prepareWebEngineEnvironment found the Portuguese dictionary; empty
+// when it did not.
+QString &foundDictionaryFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString programFolder()
+{
+    // The application object, which would tell, does not exist yet.
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+}
+
+bool holdsDictionary(const QString &folder)
+{
+    return !folder.isEmpty()
+        && QFileInfo::exists(folder + QLatin1Char('/') + spellingLanguage() + QLatin1String(".bdic"));
+}
+
+// Debian sets the variable for every session to a system folder, where the
+// engine would look alone and ignore the dictionary beside the program.
+void chooseDictionaryFolder()
+{
+    const QString named = qEnvironmentVariable("QTWEBENGINE_DICTIONARIES_PATH");
+    const QString program = programFolder();
+    const QString folder = dictionaryFolder(named, program);
+    foundDictionaryFolder() = folder;
+    if (folder.isEmpty()) {
+        const QString ours = program + QStringLiteral("/qtwebengine_dictionaries");
+        qCWarning(lcSpelling).noquote() << "no" << spellingLanguage() + QLatin1String(".bdic") << "in"
+                                        << (named.isEmpty() ? ours : named + QLatin1String(" nor in ") + ours)
+                                        << "(made by the build from Debian's package hunspell-pt-pt):"
+                                        << "text typed into pages is not checked";
+        return;
+    }
+    if (folder != named)
+        qputenv("QTWEBENGINE_DICTIONARIES_PATH", QFile::encodeName(folder));
+}
+
 } // namespace
 
 void prepareWebEngineEnvironment()
 {
     drawInSoftwareWithoutGraphicsDevice();
+    chooseDictionaryFolder();
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     const auto add = [&flags](const char *flag) {
         if (!flags.contains(flag))
@@ -46,6 +91,27 @@ void prepareWebEngineEnvironment()
     if (!flags.contains("--lang="))
         add("--lang=pt-PT");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
+QString spellingLanguage()
+{
+    return QStringLiteral("pt-PT");
+}
+
+QString dictionaryFolder(const QString &named, const QString &programFolder)
+{
+    if (holdsDictionary(named))
+        return named;
+    const QString ours = programFolder + QStringLiteral("/qtwebengine_dictionaries");
+    return holdsDictionary(ours) ? ours : QString();
+}
+
+void checkSpelling(QWebEngineProfile &profile)
+{
+    if (foundDictionaryFolder().isEmpty())
+        return;
+    profile.setSpellCheckLanguages({spellingLanguage()});
+    profile.setSpellCheckEnabled(true);
 }
 
 EngineVersions engineVersions()

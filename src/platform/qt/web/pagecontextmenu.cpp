@@ -4,11 +4,13 @@
 
 #include "failure.h"
 #include "qtwebbrowser.h"
+#include "spellingentries.h"
 
 #include <QMetaMethod>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
@@ -18,6 +20,29 @@ using Request = QWebEngineContextMenuRequest;
 
 // How much of a selection the search entry shows.
 constexpr int searchTextLength = 30;
+
+// On a misspelled word the menu starts with its corrections.
+void addSpellingSuggestions(QMenu &menu, QtWebBrowser &browser, const Request &request)
+{
+    if (request.misspelledWord().isEmpty())
+        return;
+    QWebEnginePage *page = browser.page();
+    spellingentries::addSuggestions(menu, request.spellCheckerSuggestions(), &browser,
+                                    [page](const QString &word) { page->replaceMisspelledWord(word); });
+    menu.addSeparator();
+}
+
+// Checking is turned off and on for every page of the profile until the
+// program ends; where there is no dictionary it cannot be turned on.
+void addSpellingSwitch(QMenu &menu, QtWebBrowser &browser)
+{
+    QWebEngineProfile *profile = browser.page()->profile();
+    if (profile->spellCheckLanguages().isEmpty())
+        return;
+    menu.addSeparator();
+    spellingentries::addSwitch(menu, profile->isSpellCheckEnabled(), &browser,
+                               [profile](bool on) { profile->setSpellCheckEnabled(on); });
+}
 
 } // namespace
 
@@ -30,12 +55,16 @@ PageContextMenu::PageContextMenu(QtWebBrowser &browser, const QWebEngineContextM
     const bool image = request.mediaType() == Request::MediaTypeImage && request.mediaUrl().isValid();
     const bool editable = request.isContentEditable();
     const QString selection = request.selectedText();
+    if (editable)
+        addSpellingSuggestions(*this, browser, request);
     if (link.isValid())
         addLinkEntries(link.toString());
     if (image)
         addImageEntries(request.mediaUrl().toString());
-    if (editable)
+    if (editable) {
         addEditEntries(int(request.editFlags()));
+        addSpellingSwitch(*this, browser);
+    }
     if (!selection.trimmed().isEmpty())
         addSelectionEntries(selection, editable);
     if (!link.isValid() && !image && !editable && selection.trimmed().isEmpty())

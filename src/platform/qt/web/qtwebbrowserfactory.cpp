@@ -3,6 +3,7 @@
 #include "qtwebbrowserfactory.h"
 
 #include "downloadswindow.h"
+#include "engineenvironment.h"
 #include "pageprinter.h"
 #include "qtwebbrowser.h"
 
@@ -27,6 +28,7 @@ QtWebBrowserFactory::QtWebBrowserFactory(OpenBrowsers &open, FileDialogs &dialog
         m_profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
     }
     m_profile->setHttpAcceptLanguage(QStringLiteral("pt-PT,pt"));
+    checkSpelling(*m_profile);
     m_profile->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     m_profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     QObject::connect(m_profile.get(), &QWebEngineProfile::downloadRequested, m_downloads.get(),
