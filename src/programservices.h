@@ -18,6 +18,7 @@
 #include "qtwebbrowserfactory.h"
 #include "services.h"
 #include "shell.h"
+#include "sqlitehistorystore.h"
 #include "sqlitesettingsstore.h"
 #include "windowregistry.h"
 
@@ -46,6 +47,7 @@ public:
 private:
     SqliteSettingsStore m_settings;
     FileSessionStore m_session;
+    SqliteHistoryStore m_history;
     QtMessageBox m_messages;
     DesktopShell m_shell;
     QtFileDialogs m_dialogs;

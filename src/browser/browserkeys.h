@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class WindowRegistry;
 class frmBrowser;
 
 // The usual browser keys on a browser window, each doing what its image or
@@ -9,3 +10,8 @@ class frmBrowser;
 // Alt+Left and Alt+Right back and forward, Ctrl+F find in the page. Ctrl+W
 // (and Ctrl+F4) closes the window through its frame's own close item.
 void addBrowserKeys(frmBrowser &window);
+
+// Ctrl+H shows the history window. Inside the frame the key is its menu
+// item's; the browser window carries it itself only while it is a window of
+// its own.
+void addHistoryKey(frmBrowser &window, WindowRegistry &windows);

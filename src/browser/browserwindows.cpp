@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "addresssuggestions.h"
 #include "browserkeys.h"
 #include "defaultbrowser.h"
 #include "form11.h"
 #include "form6.h"
 #include "frmbrowser.h"
+#include "frmhistory.h"
+#include "historyrecorder.h"
 #include "homepage.h"
 #include "optionhomepage.h"
 #include "services.h"
@@ -18,15 +21,21 @@ void defineBrowserWindows(Services &services)
     windows.define(QStringLiteral("frmBrowser"), Placement::FrameChild, [&services] {
         auto *window = new frmBrowser(services);
         addBrowserKeys(*window);
+        addHistoryKey(*window, services.windows);
+        offerHistoryInAddressBox(*window, services.history);
         return window;
     });
     windows.define(
         QStringLiteral("Form6"), Placement::FrameChild, [&services] { return new Form6(services); },
         Border::FixedNoMinimiseOrMaximise);
+    windows.define(QStringLiteral("frmHistory"), Placement::FrameChild,
+                   [&services] { return new frmHistory(services); });
     windows.define(QStringLiteral("Form11"), Placement::TopLevel, [&services] { return new Form11(services); });
     windows.define(
         QStringLiteral("optionhomepage"), Placement::FrameChild, [&services] { return new optionhomepage(services); },
         Border::FixedNoMinimiseOrMaximise);
+
+    new HistoryRecorder(services, &windows);
 
     windows.setDefaultControl([&windows]() -> WebBrowser & { return *defaultBrowser(windows).brwWebBrowser; });
 
@@ -34,6 +43,7 @@ void defineBrowserWindows(Services &services)
     windows.defineCommand(QStringLiteral("newww"), newBrowserWindow);
     windows.defineCommand(QStringLiteral("new_page"), newBrowserWindow);
     windows.defineCommand(QStringLiteral("navenine"), [&services] { browseInSecondaryWindow(services); });
+    windows.defineShowCommand(QStringLiteral("history"), QStringLiteral("frmHistory"));
     windows.defineShowCommand(QStringLiteral("optionbrow"), QStringLiteral("optionhomepage"));
     windows.defineCommand(QStringLiteral("iehome"), [&services] { homepage::openControlsHome(services); });
     windows.defineCommand(QStringLiteral("ombranohomepage"), [&services] { homepage::openStoredHome(services); });
