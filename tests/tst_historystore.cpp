@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "failure.h"
+#include "fakehistorystore.h"
 #include "searchtext.h"
 #include "sqlitehistorystore.h"
 
@@ -113,6 +114,48 @@ private slots:
         m_store->recordVisit("http://127.0.0.1/desconto", "Promoção 50% \"axb\"", noon.addSecs(2));
         m_store->flush();
         QCOMPARE(addressesOf(m_store->search(typed, 0, 10)), found);
+    }
+
+    // A long history, where the latest pages answer a common word and the
+    // index a rare one: the answers are those of the plain rule, page by
+    // page, in order, at any offset.
+    void longHistoryAnswersAsThePlainRule_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("common word") << "comum" << 0 << 100;
+        QTest::newRow("common word, far down") << "comum" << 1150 << 100;
+        QTest::newRow("every other page") << "par" << 0 << 100;
+        QTest::newRow("every other page, past the latest") << "par" << 500 << 100;
+        QTest::newRow("rare word") << "raro" << 0 << 100;
+        QTest::newRow("only the oldest") << "antigo" << 0 << 100;
+        QTest::newRow("common and rare") << "comum raro" << 0 << 10;
+        QTest::newRow("short word") << "7" << 0 << 100;
+        QTest::newRow("nowhere") << "nenhures" << 0 << 100;
+    }
+    void longHistoryAnswersAsThePlainRule()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, offset);
+        QFETCH(int, limit);
+        FakeHistoryStore plain;
+        for (int i = 0; i < 1300; ++i) {
+            QString title = QStringLiteral("Página comum nº %1").arg(i);
+            if (i % 2 == 0)
+                title += QStringLiteral(" par");
+            if (i % 300 == 5)
+                title += QStringLiteral(" raro");
+            if (i < 40)
+                title += QStringLiteral(" antigo");
+            const QString address = QStringLiteral("http://127.0.0.1/%1").arg(i % 1250);
+            const QDateTime when = noon.addSecs(i);
+            m_store->recordVisit(address, title, when);
+            plain.recordVisit(address, title, when);
+        }
+        m_store->flush();
+        QCOMPARE(m_store->search(typed, offset, limit), plain.search(typed, offset, limit));
+        QCOMPARE(m_store->suggest(typed, 10), plain.suggest(typed, 10));
     }
 
     void removedPagesGoWithTheirVisits()

@@ -32,6 +32,7 @@ const char *const tables[] = {
     " visits INTEGER NOT NULL DEFAULT 0,"
     " last_visit INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS pages_by_last_visit ON pages (last_visit)",
+    "CREATE INDEX IF NOT EXISTS pages_by_visits ON pages (visits, last_visit)",
     "CREATE TABLE IF NOT EXISTS visits ("
     " id INTEGER PRIMARY KEY,"
     " page INTEGER NOT NULL,"

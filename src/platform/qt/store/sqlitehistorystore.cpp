@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 QAtomicInt readerCounter;
@@ -21,6 +23,8 @@ QAtomicInt readerCounter;
 // Words this long are found through the trigram index; shorter ones, which
 // it cannot look up, by a scan of the folded text.
 constexpr qsizetype indexedLength = 3;
+// How many of the latest pages a search scans before it asks the index.
+constexpr int recentPages = 1000;
 
 QString likePattern(const QString &word)
 {
@@ -141,29 +145,50 @@ QList<HistoryPage> SqliteHistoryStore::suggest(const QString &text, int limit) c
 
 QList<HistoryPage> SqliteHistoryStore::query(const QString &text, const QString &order, int offset, int limit) const
 {
-    QList<HistoryPage> pages;
     if (!readable())
-        return pages;
+        return {};
     const QStringList words = searchtext::words(text);
+    const QString columns = QStringLiteral("SELECT p.address, p.title, p.last_visit, p.visits FROM ");
+    const QString ordered = QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT ? OFFSET ?");
+    if (words.isEmpty())
+        return fetch(columns + QStringLiteral("pages p") + ordered, {limit, offset});
+
+    QStringList scanned;
+    QVariantList scannedValues;
     QStringList indexed, conditions;
     QVariantList values;
     for (const QString &word : words) {
+        scanned.append(QStringLiteral("p.folded LIKE ? ESCAPE '\\'"));
+        scannedValues.append(likePattern(word));
         if (word.size() >= indexedLength) {
             indexed.append(word);
         } else {
-            conditions.append(QStringLiteral("p.folded LIKE ? ESCAPE '\\'"));
-            values.append(likePattern(word));
+            conditions.append(scanned.constLast());
+            values.append(scannedValues.constLast());
         }
     }
+    // A word most pages hold is found at once among the latest pages, where
+    // the index would first gather every page that holds it: the latest
+    // pages are scanned first, and when they give the pages asked for,
+    // those are the answer, since nothing after them comes first.
+    const int recent = std::max(recentPages, (offset + limit) * 4);
+    const QList<HistoryPage> first
+        = fetch(columns + QStringLiteral("(SELECT * FROM pages p") + ordered + QStringLiteral(") p WHERE ")
+                    + scanned.join(QStringLiteral(" AND ")) + ordered,
+                QVariantList {recent, 0} + scannedValues + QVariantList {limit, offset});
+    if (first.size() == limit)
+        return first;
     if (!indexed.isEmpty()) {
         conditions.prepend(QStringLiteral("p.id IN (SELECT rowid FROM pages_text WHERE pages_text MATCH ?)"));
         values.prepend(matchExpression(indexed));
     }
-    QString statement = QStringLiteral("SELECT p.address, p.title, p.last_visit, p.visits FROM pages p");
-    if (!conditions.isEmpty())
-        statement += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    statement += QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT ? OFFSET ?");
-    values << limit << offset;
+    return fetch(columns + QStringLiteral("pages p WHERE ") + conditions.join(QStringLiteral(" AND ")) + ordered,
+                 values + QVariantList {limit, offset});
+}
+
+QList<HistoryPage> SqliteHistoryStore::fetch(const QString &statement, const QVariantList &values) const
+{
+    QList<HistoryPage> pages;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     query.prepare(statement);

@@ -6,6 +6,7 @@
 #include "historywriter.h"
 
 #include <QString>
+#include <QVariantList>
 
 // The history in one SQLite file, readable by its owner only. Visits and
 // titles are written on a thread of their own; searches and removals run
@@ -34,6 +35,7 @@ public:
 private:
     bool readable() const;
     QList<HistoryPage> query(const QString &text, const QString &order, int offset, int limit) const;
+    QList<HistoryPage> fetch(const QString &statement, const QVariantList &values) const;
 
     const QString m_path;
     const QString m_connection;
