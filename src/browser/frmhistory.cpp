@@ -41,6 +41,7 @@ frmHistory::frmHistory(Services &services, QWidget *parent) :
     lstHistory->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstHistory->setTextElideMode(Qt::ElideMiddle);
+    lstHistory->setSpacing(2);
     lstHistory->installEventFilter(this);
     cmdClear = new QPushButton(QStringLiteral("Limpar histórico..."), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
