@@ -15,7 +15,6 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -26,8 +25,6 @@ QAtomicInt readerCounter;
 constexpr qsizetype indexedLength = 3;
 // How many of the latest pages a search scans before it asks the index.
 constexpr int recentPages = 1000;
-// How many pages holding a word are counted to tell how rare it is.
-constexpr int rarityBound = 500;
 
 QString likePattern(const QString &word)
 {
@@ -182,45 +179,11 @@ QList<HistoryPage> SqliteHistoryStore::query(const QString &text, const QString 
     if (first.size() == limit)
         return first;
     if (!indexed.isEmpty()) {
-        // The index is asked for the rarest word only: with several, it would
-        // gather every page that holds the commonest. The others are checked
-        // on the few pages it gives.
-        const QString rarest = rarestWord(indexed);
-        for (const QString &word : std::as_const(indexed)) {
-            if (word != rarest) {
-                conditions.append(QStringLiteral("p.folded LIKE ? ESCAPE '\\'"));
-                values.append(likePattern(word));
-            }
-        }
         conditions.prepend(QStringLiteral("p.id IN (SELECT rowid FROM pages_text WHERE pages_text MATCH ?)"));
-        values.prepend(matchExpression({rarest}));
+        values.prepend(matchExpression(indexed));
     }
     return fetch(columns + QStringLiteral("pages p WHERE ") + conditions.join(QStringLiteral(" AND ")) + ordered,
                  values + QVariantList {limit, offset});
-}
-
-// The word the fewest pages hold, counting each up to a bound: past it, a
-// word is common enough for any other to be the better choice.
-QString SqliteHistoryStore::rarestWord(const QStringList &words) const
-{
-    if (words.size() == 1)
-        return words.first();
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM pages_text WHERE pages_text MATCH ? LIMIT ?)"));
-    QString rarest = words.first();
-    int fewest = std::numeric_limits<int>::max();
-    for (const QString &word : words) {
-        query.addBindValue(matchExpression({word}));
-        query.addBindValue(rarityBound);
-        if (query.exec() && query.next() && query.value(0).toInt() < fewest) {
-            fewest = query.value(0).toInt();
-            rarest = word;
-        }
-        query.finish();
-    }
-    return rarest;
 }
 
 QList<HistoryPage> SqliteHistoryStore::fetch(const QString &statement, const QVariantList &values) const

@@ -35,7 +35,6 @@ public:
 private:
     bool readable() const;
     QList<HistoryPage> query(const QString &text, const QString &order, int offset, int limit) const;
-    QString rarestWord(const QStringList &words) const;
     QList<HistoryPage> fetch(const QString &statement, const QVariantList &values) const;
 
     const QString m_path;
