@@ -18,7 +18,8 @@
 # X servers ("1920x1080"), TIMELINE=1 prints the timeline of the last
 # desktop start of each program, DETAIL=1 the memory of each process of each
 # idle program; PASSES chooses among "xvfb desktop offscreen", ONLY_PASSES=1
-# leaves out the tools' own measurements.
+# leaves out the tools' own measurements; HISTORY_PAGES the size of the
+# history measured (100000).
 set -euo pipefail
 BUILD="$(cd "${1:-build}" && pwd)"
 BIN="$BUILD/bin"
@@ -64,6 +65,9 @@ if [ "${2:-}" != "--pass" ]; then
   echo
   echo "Keeping the open windows: one write beside an empty event-loop turn; the restore beside the same windows opened afresh:"
   QT_QPA_PLATFORM=offscreen "$BIN/bench_session" "${SESSION_WINDOWS:-20}" 2>/dev/null | sed 's/^/  /'
+  echo
+  echo "The history of ${HISTORY_PAGES:-100000} pages: recording, searching and the window, each beside its baseline:"
+  QT_QPA_PLATFORM=offscreen "$BIN/bench_history" "${HISTORY_PAGES:-100000}" 2>/dev/null
   exit 0
 fi
 

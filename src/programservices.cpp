@@ -17,6 +17,7 @@ ProgramServices::Places ProgramServices::userPlaces()
 ProgramServices::ProgramServices(const Places &places) :
     m_settings(places.settingsFile),
     m_session(QFileInfo(places.settingsFile).absolutePath() + QStringLiteral("/session.dat")),
+    m_history(SqliteHistoryStore::pathBeside(places.settingsFile)),
     m_browsers(std::make_unique<QtWebBrowserFactory>(
         m_openBrowsers, m_dialogs, m_messages,
         QtWebBrowserFactory::Pages {places.programFolder + QStringLiteral("/SysFiles/") + product::welcomePage(),
@@ -40,12 +41,17 @@ ProgramServices::ProgramServices(const Places &places) :
         .connection = m_connection,
         .http = m_http,
         .cookies = *m_cookies,
+        .history = m_history,
         .beat = m_beat,
         .beep = m_beep,
         .player = m_player,
         .zoom = m_zoom,
         .programFolder = places.programFolder,
         .dataFolder = dataFolderFor(places.programFolder, places.userDataFolder),
+    });
+    m_history.onForgotten([this](const QStringList &addresses, bool all) {
+        if (m_browsers)
+            m_browsers->forgetVisited(addresses, all);
     });
 }
 

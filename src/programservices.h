@@ -18,6 +18,7 @@
 #include "qtwebbrowserfactory.h"
 #include "services.h"
 #include "shell.h"
+#include "sqlitehistorystore.h"
 #include "sqlitesettingsstore.h"
 #include "windowregistry.h"
 #include "zoomlevels.h"
@@ -48,6 +49,7 @@ private:
     SqliteSettingsStore m_settings;
     ZoomLevels m_zoom {m_settings};
     FileSessionStore m_session;
+    SqliteHistoryStore m_history;
     QtMessageBox m_messages;
     DesktopShell m_shell;
     QtFileDialogs m_dialogs;

@@ -84,10 +84,22 @@ private slots:
         QCOMPARE(stored(), after);
     }
 
-    void withNothingStoredTheMenuHoldsOnlyAdd()
+    void withNothingStoredTheMenuHoldsAddAndHistory()
     {
         start();
-        QCOMPARE(visibleItems(), QStringList({"addd", "seeee"}));
+        QCOMPARE(visibleItems(), QStringList({"addd", "seeee", "sephistory", "history"}));
+    }
+
+    void historyItemClosesTheMenuAfterTheRecentAddresses()
+    {
+        start();
+        add("http://127.0.0.1/a");
+        add("http://127.0.0.1/b");
+        QCOMPARE(visibleItems(),
+                 QStringList({"addd", "seeee", "mnuURLHistory(0)", "mnuURLHistory(1)", "sephistory", "history"}));
+        QAction *history = m_frame->menuNamed("favoritos")->findChild<QAction *>("history");
+        QVERIFY(history);
+        QCOMPARE(history->shortcut(), QKeySequence("Ctrl+H"));
     }
 
     void addingShowsTheNewestFirstAndKeepsTen_data()

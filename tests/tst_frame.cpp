@@ -140,9 +140,13 @@ private slots:
     void favouritesHoldThirtyOneHiddenHistoryItems()
     {
         const Items items = itemsOf(m_frame->findChild<QMenu *>("favoritos"));
-        QCOMPARE(items.size(), 2 + 31);
+        // Adicionar and a separator, the recent addresses, then a separator
+        // and Histórico at the end.
+        QCOMPARE(items.size(), 2 + 31 + 2);
         QCOMPARE(items[0], qMakePair(QString("addd"), QString("Adicionar")));
         QCOMPARE(items[1].second, QString("-"));
+        QCOMPARE(items[2 + 31].second, QString("-"));
+        QCOMPARE(items[2 + 31 + 1], qMakePair(QString("history"), QString("Histórico")));
         for (int i = 0; i <= 30; ++i) {
             auto *item = m_frame->findChild<QAction *>(QString("mnuURLHistory(%1)").arg(i));
             QVERIFY(item);

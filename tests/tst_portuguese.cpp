@@ -5,6 +5,7 @@
 #include "frmbrowser.h"
 #include "connectionsign.h"
 #include "frmconnection.h"
+#include "frmhistory.h"
 #include "language.h"
 #include "mdiform1.h"
 #include "ombrano.h"
@@ -336,6 +337,32 @@ private slots:
         QCOMPARE(foreignWords(texts), QStringList());
         const QStringList shown = plainTexts(texts);
         for (const char *text : {"Sem sugestões", "Verificar ortografia"})
+            QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join('|')));
+    }
+
+    // The history window: its title, box, button, the ranges it offers to
+    // clear, its day headers and the question before clearing.
+    void historyWindowSpeaksPortuguese()
+    {
+        TestServices services;
+        const QDateTime now(QDate(2026, 12, 13), QTime(15, 0));
+        services.clock.time = now;
+        for (int days : {0, 1, 2, 40})
+            services.fakeHistory.recordVisit(QStringLiteral("http://127.0.0.1/%1").arg(days), QStringLiteral("Página"),
+                                             now.addDays(-days));
+        frmHistory window(*services.services);
+        window.load();
+        window.show();
+        window.mnuClearAll->trigger();
+        QStringList texts = textsOf(&window);
+        for (const FakeMessageBox::Shown &shown : std::as_const(services.messages.shown))
+            texts << shown.title << shown.text;
+        QCOMPARE(foreignWords(texts), QStringList());
+        const QStringList shown = plainTexts(texts);
+        for (const char *text :
+             {"Histórico", "Procurar no histórico", "Limpar histórico...", "A última hora", "Hoje", "Tudo", "Ontem",
+              "sexta-feira, 11 de dezembro de 2026", "terça-feira, 3 de novembro de 2026", "Limpar histórico",
+              "Apagar o histórico todo? Não é possível desfazer."})
             QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join('|')));
     }
 

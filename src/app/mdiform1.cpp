@@ -45,7 +45,7 @@ struct MenuEntry {
 };
 
 // The menu bar, in order. The favourites menu's recent-address items follow
-// its own entries.
+// its own entries, and the entries after them close it.
 constexpr MenuEntry menuBarEntries[] = {
     {nullptr, "file", "Ficheiro", true},
     {"file", "newww", "Nova", false, "Ctrl+N"},
@@ -101,6 +101,12 @@ constexpr MenuEntry menuBarEntries[] = {
     {"help", "helpofombrano", "Ajuda do Ombrano"},
     {"help", "checkupdates", "Verificar Updates"},
     {"help", "about", "Acerca do Ombrano"},
+};
+
+// The end of the favourites menu, after its recent addresses.
+constexpr MenuEntry afterRecentAddresses[] = {
+    {"favoritos", "sephistory", "-"},
+    {"favoritos", "history", "Histórico", false, "Ctrl+H"},
 };
 
 } // namespace
@@ -188,7 +194,7 @@ QAction *MDIForm1::addItem(QMenu *menu, const QString &name, const QString &capt
 
 void MDIForm1::createMenus()
 {
-    for (const MenuEntry &entry : menuBarEntries) {
+    const auto add = [this](const MenuEntry &entry) {
         QMenu *parent = entry.parent ? m_menus.value(QString::fromLatin1(entry.parent)) : nullptr;
         const QString name = QString::fromLatin1(entry.name);
         const QString caption = QString::fromUtf8(entry.caption);
@@ -198,8 +204,12 @@ void MDIForm1::createMenus()
             item->setShortcut(QKeySequence(QString::fromLatin1(entry.key), QKeySequence::PortableText));
             item->setShortcutContext(entry.keyContext);
         }
-    }
+    };
+    for (const MenuEntry &entry : menuBarEntries)
+        add(entry);
     addRecentAddressItems(m_menus.value(QStringLiteral("favoritos")));
+    for (const MenuEntry &entry : afterRecentAddresses)
+        add(entry);
     m_ownMenus = menuBar()->actions();
 }
 

@@ -6,6 +6,7 @@
 #include "frmbrowser.h"
 #include "imagebutton.h"
 #include "webbrowser.h"
+#include "windowregistry.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -55,4 +56,43 @@ void addZoomKeys(QWidget &window, WebBrowser &control)
             QObject::connect(shortcut, &QShortcut::activated, &control, [&control, step] { (control.*step)(); });
         }
     }
+}
+
+namespace {
+
+// Runs its reaction whenever the window it watches changes parents.
+class ParentWatch : public QObject
+{
+public:
+    ParentWatch(QWidget *window, std::function<void()> reaction) : QObject(window), m_reaction(std::move(reaction))
+    {
+        window->installEventFilter(this);
+        m_reaction();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ParentChange)
+            m_reaction();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_reaction;
+};
+
+} // namespace
+
+void addHistoryKey(frmBrowser &window, WindowRegistry &windows)
+{
+    auto *shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+H")), &window);
+    shortcut->setObjectName(QStringLiteral("historyKey"));
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &window,
+                     [&windows] { windows.show(QStringLiteral("frmHistory")); });
+    // Inside the frame its menu item "Histórico" has the key for every
+    // window in it: a second shortcut there would make the key ambiguous,
+    // and an ambiguous key does nothing.
+    new ParentWatch(&window, [shortcut, &window] { shortcut->setEnabled(window.isWindow()); });
 }

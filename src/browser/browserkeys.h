@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class WindowRegistry;
 class frmBrowser;
 
 // The usual browser keys on a browser window, each doing what its image or
@@ -17,3 +18,8 @@ class WebBrowser;
 // The zoom keys on a window holding a page: Ctrl and + (or =) one step up,
 // Ctrl and - one step down, Ctrl and 0 back to 100 %.
 void addZoomKeys(QWidget &window, WebBrowser &control);
+
+// Ctrl+H shows the history window. Inside the frame the key is its menu
+// item's; the browser window carries it itself only while it is a window of
+// its own.
+void addHistoryKey(frmBrowser &window, WindowRegistry &windows);

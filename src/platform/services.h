@@ -11,6 +11,7 @@ class Connection;
 class CookieStore;
 class ErrorReporter;
 class FileDialogs;
+class HistoryStore;
 class HttpFetch;
 class MediaPlayer;
 class MessageBox;
@@ -41,6 +42,8 @@ struct Services {
     Connection &connection;
     HttpFetch &http;
     CookieStore &cookies;
+    // Every page visited, kept across runs.
+    HistoryStore &history;
     // The one timer that windows' periodic timers ride on.
     Beat &beat;
     // The system's beep.

@@ -16,6 +16,11 @@ QString sessionPath(const QString &folder)
     return folder + QStringLiteral("/session.dat");
 }
 
+QString historyPath(const QString &folder)
+{
+    return folder + QStringLiteral("/history.sqlite");
+}
+
 QByteArray session(int version)
 {
     KeptSession kept;

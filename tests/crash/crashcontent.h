@@ -13,10 +13,14 @@ namespace crashcontent {
 // The kinds of write, in the order the writer does them; each announces
 // itself on the writer's output with its letter before it starts, and with
 // the letter in lower case once done.
-inline constexpr char kinds[] = {'S', 'W', 'P', 'N', 'K'};
+inline constexpr char kinds[] = {'S', 'W', 'P', 'N', 'K', 'H'};
 
 QString storePath(const QString &folder);
 QString sessionPath(const QString &folder);
+QString historyPath(const QString &folder);
+
+// How many visits one write of the history records.
+inline constexpr int visitsPerWrite = 40;
 
 // The white list's entries.
 QStringList whiteList(int version);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the settings store, the white list, the password list, the notes
-// and the kept browser windows over and over, through the program's own code, alternating two
+// Writes the settings store, the white list, the password list, the notes,
+// the kept browser windows and the history over and over, through the program's own code, alternating two
 // versions of each, until it is killed.
 //
 //   crashwriter FOLDER FIRST [once]
@@ -11,6 +11,7 @@
 #include "crashcontent.h"
 #include "filesessionstore.h"
 #include "passwordfile.h"
+#include "sqlitehistorystore.h"
 #include "sqlitesettingsstore.h"
 #include "whitelist.h"
 
@@ -45,6 +46,10 @@ int main(int argc, char **argv)
     FileSessionStore session(crashcontent::sessionPath(folder));
     if (!session.isOwn())
         return 5;
+    SqliteHistoryStore history(crashcontent::historyPath(folder));
+    if (!history.isOpen())
+        return 6;
+    int visit = 0;
     do {
         for (const char kind : crashcontent::kinds) {
             announce(kind);
@@ -62,6 +67,17 @@ int main(int argc, char **argv)
             case 'K':
                 session.write(crashcontent::session(version));
                 session.flush();
+                break;
+            case 'H':
+                // Visits to a few pages, new ones and known ones, and titles
+                // that change, as the worker thread writes them.
+                for (int i = 0; i < crashcontent::visitsPerWrite; ++i, ++visit) {
+                    const QString address = QStringLiteral("http://127.0.0.1/%1").arg(visit % 97);
+                    history.recordVisit(address, QStringLiteral("Página nº %1").arg(visit),
+                                        QDateTime::currentDateTime());
+                    history.updateTitle(address, QStringLiteral("Título %1 de Coração").arg(visit));
+                }
+                history.flush();
                 break;
             case 'N':
                 store.write(crashcontent::application(), crashcontent::notesSection(), crashcontent::notesKey(),

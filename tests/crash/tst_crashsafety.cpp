@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kills a writer of the settings store, the white list, the password list,
-// the notes and the kept browser windows at random moments, and checks after every kill that each
-// opens cleanly and holds either its old or its new content whole.
+// the notes, the kept browser windows and the history at random moments, and
+// checks after every kill that each opens cleanly and holds either its old or
+// its new content whole (the history: whole transactions of visits, its
+// search index in step with its pages).
 #include "crashcontent.h"
 #include "failure.h"
 #include "filesessionstore.h"
 #include "passwordfile.h"
+#include "sqlitehistorystore.h"
 #include "sqlitesettingsstore.h"
 #include "textcodec.h"
 #include "whitelist.h"
@@ -15,6 +18,8 @@
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -37,6 +42,41 @@ template<typename T> QString whichVersion(const char *what, const T &value, cons
     return QStringLiteral("%1 is neither the old nor the new content (%2 long)")
         .arg(QLatin1String(what))
         .arg(value.size());
+}
+
+// The history opens, and what it holds is whole: the database passes its
+// own check, its search index matches its pages, and every page counts the
+// visits it has.
+QString historyFault(const QString &folder)
+{
+    {
+        SqliteHistoryStore history(crashcontent::historyPath(folder));
+        if (!history.isOpen())
+            return QStringLiteral("the history does not open");
+        if (history.search(QStringLiteral("coracao"), 0, 1).isEmpty())
+            return QStringLiteral("the history lost its pages");
+    }
+    QString fault;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(crashcontent::historyPath(folder));
+        QSqlQuery query(db);
+        if (!db.open())
+            fault = QStringLiteral("the history cannot be checked");
+        else if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next()
+                 || query.value(0).toString() != QLatin1String("ok"))
+            fault = QStringLiteral("the history's database is damaged");
+        else if (!query.exec(QStringLiteral("INSERT INTO pages_text (pages_text) VALUES ('integrity-check')")))
+            fault = QStringLiteral("the history's search index is out of step");
+        else if (!query.exec(QStringLiteral("SELECT count(*) FROM pages WHERE visits <>"
+                                            " (SELECT count(*) FROM visits WHERE page = pages.id)"))
+                 || !query.next() || query.value(0).toInt() != 0)
+            fault = QStringLiteral("the history's visit counts are out of step");
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return fault;
 }
 
 QString faultIn(const QString &folder)
@@ -73,6 +113,7 @@ QString faultIn(const QString &folder)
             faults << QStringLiteral("the session is still locked by the killed writer");
         faults << whichVersion("the session", session.read(), crashcontent::session(0), crashcontent::session(1));
     }
+    faults << historyFault(folder);
     if (!QDir(folder).entryList({QStringLiteral("*danificado*")}).isEmpty())
         faults << QStringLiteral("a store was set aside as damaged");
     faults.removeAll(QString());
@@ -129,9 +170,9 @@ void CrashSafety::everyKillLeavesTheOldOrTheNewContent()
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(round + 1).arg(fault)));
     }
     qInfo("Kills while writing the settings store: %d, the white list: %d, the password list: %d, the notes: %d, "
-          "the session: %d; between writes: %d; before writing: %d",
+          "the session: %d, the history: %d; between writes: %d; before writing: %d",
           landed.value(QStringLiteral("S")), landed.value(QStringLiteral("W")), landed.value(QStringLiteral("P")),
-          landed.value(QStringLiteral("N")), landed.value(QStringLiteral("K")),
+          landed.value(QStringLiteral("N")), landed.value(QStringLiteral("K")), landed.value(QStringLiteral("H")),
           landed.value(QStringLiteral("between writes")),
           landed.value(QStringLiteral("before writing")));
     QVERIFY2(!midWriteKillsMissing(), "too few kills landed in the middle of a write to show anything");

@@ -9,6 +9,7 @@
 #include "failure.h"
 #include "fakebeep.h"
 #include "fakecookiestore.h"
+#include "fakehistorystore.h"
 #include "fakehttpfetch.h"
 #include "fakemediaplayer.h"
 #include "fakewebbrowser.h"
@@ -267,6 +268,10 @@ public:
     FakeCookieStore cookies;
     // The real engine's store where a test runs the engine; the fake otherwise.
     std::unique_ptr<CookieStore> engineCookies;
+    FakeHistoryStore fakeHistory;
+    // The history the services hand out: the fake unless a test sets
+    // another before the windows are made, then calls reopenSettings.
+    HistoryStore *history = &fakeHistory;
     // Rides on the fake clock: a beat fires only the timers whose time the
     // test has let pass.
     Beat beat {[this] { return clock.time.toMSecsSinceEpoch(); }};

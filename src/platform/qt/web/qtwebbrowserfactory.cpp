@@ -71,3 +71,15 @@ QtWebBrowser *QtWebBrowserFactory::createEngineWindow(QtWebBrowser *opener)
     browser->show();
     return browser;
 }
+
+void QtWebBrowserFactory::forgetVisited(const QStringList &addresses, bool all)
+{
+    if (all) {
+        m_profile->clearAllVisitedLinks();
+        return;
+    }
+    QList<QUrl> urls;
+    for (const QString &address : addresses)
+        urls.append(QUrl(address));
+    m_profile->clearVisitedLinks(urls);
+}

@@ -43,6 +43,9 @@ public:
     PagePrinter &printer() { return *m_printer; }
     const Pages &pages() const { return m_pages; }
     DownloadsWindow *downloads() const { return m_downloads.get(); }
+    // The engine forgets that links to these addresses were visited (every
+    // link, when all is set), as the history no longer holds them.
+    void forgetVisited(const QStringList &addresses, bool all);
     // The user's answers to the engine's questions, for every window.
     SessionAnswers &answers() { return m_answers; }
 
