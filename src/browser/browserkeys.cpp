@@ -9,6 +9,7 @@
 #include "windowregistry.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QShortcut>
 
