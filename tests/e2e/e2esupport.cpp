@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QTcpServer>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -149,6 +150,24 @@ QWidget *pageSurface(WebBrowser *control)
 {
     auto *engine = qobject_cast<QtWebBrowser *>(control);
     return engine && engine->view()->focusProxy() ? engine->view()->focusProxy() : control;
+}
+
+QMenu *openPageMenu(WebBrowser *control, QPoint place, int timeoutMs)
+{
+    for (QMenu *old : control->findChildren<QMenu *>("pageContextMenu"))
+        delete old;
+    QWidget *surface = pageSurface(control);
+    QTest::mouseMove(surface, place);
+    QTest::mousePress(surface, Qt::RightButton, {}, place);
+    QTest::mouseRelease(surface, Qt::RightButton, {}, place);
+    QMenu *menu = nullptr;
+    runUntil(
+        [&] {
+            menu = control->findChild<QMenu *>("pageContextMenu");
+            return menu && menu->isVisible();
+        },
+        timeoutMs);
+    return menu && menu->isVisible() ? menu : nullptr;
 }
 
 quint16 closedPort()

@@ -8,6 +8,7 @@
 #include "qtwebbrowserfactory.h"
 
 #include <QHttpServer>
+#include <QMenu>
 #include <QObject>
 
 #include <functional>
@@ -83,6 +84,11 @@ QPoint elementCentre(WebBrowser *control, const QString &selector);
 
 // The widget of the control that takes the mouse and the keys for the page.
 QWidget *pageSurface(WebBrowser *control);
+
+// Right-clicks the page at that place (the control's coordinates) and
+// waits for the page's menu; null when none opened in time. A menu left
+// open by an earlier click is removed first.
+QMenu *openPageMenu(WebBrowser *control, QPoint place, int timeoutMs);
 
 // A loopback port on which nothing listens.
 quint16 closedPort();

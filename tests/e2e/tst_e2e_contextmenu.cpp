@@ -308,20 +308,7 @@ private:
         const QPoint place = elementCentre(control(), selector);
         if (place.x() < 0)
             return nullptr;
-        for (QMenu *old : control()->findChildren<QMenu *>("pageContextMenu"))
-            delete old;
-        QWidget *surface = pageSurface(control());
-        QTest::mouseMove(surface, place);
-        QTest::mousePress(surface, Qt::RightButton, {}, place);
-        QTest::mouseRelease(surface, Qt::RightButton, {}, place);
-        QMenu *menu = nullptr;
-        runUntil(
-            [&] {
-                menu = control()->findChild<QMenu *>("pageContextMenu");
-                return menu && menu->isVisible();
-            },
-            patience);
-        return menu;
+        return openPageMenu(control(), place, patience);
     }
 
     static void trigger(QMenu *menu, const QString &name)

@@ -307,20 +307,7 @@ private:
         const QPoint place = letterCentre(index + 1);
         if (place.x() < 0)
             return nullptr;
-        for (QMenu *old : control()->findChildren<QMenu *>("pageContextMenu"))
-            delete old;
-        QWidget *surface = pageSurface(control());
-        QTest::mouseMove(surface, place);
-        QTest::mousePress(surface, Qt::RightButton, {}, place);
-        QTest::mouseRelease(surface, Qt::RightButton, {}, place);
-        QMenu *menu = nullptr;
-        runUntil(
-            [&] {
-                menu = control()->findChild<QMenu *>("pageContextMenu");
-                return menu && menu->isVisible();
-            },
-            patience);
-        return menu && menu->isVisible() ? menu : nullptr;
+        return openPageMenu(control(), place, patience);
     }
 
     WordReport reportAt(int index)
