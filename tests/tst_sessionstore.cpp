@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <sys/file.h>
+
 class TestSessionStore : public QObject
 {
     Q_OBJECT
@@ -86,6 +88,35 @@ private slots:
             second.clear();
         }
         QCOMPARE(first.read(), QByteArray("da primeira"));
+    }
+
+    // A copy killed while it made its lock leaves the file empty or cut
+    // short: the next copy keeps the session at once, unless the file's
+    // maker still holds it (it is only about to write its name).
+    void unreadableLockIsTakenOnlyWhenNobodyHoldsIt_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("empty, its maker gone") << QByteArray() << false << true;
+        QTest::newRow("cut short, its maker gone") << QByteArray("12") << false << true;
+        QTest::newRow("empty, its maker alive") << QByteArray() << true << false;
+    }
+    void unreadableLockIsTakenOnlyWhenNobodyHoldsIt()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, held);
+        QFETCH(bool, own);
+        QFile lock(path() + QStringLiteral(".lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+        lock.flush();
+        if (held)
+            QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+        else
+            lock.close();
+        FileSessionStore store(path());
+        QCOMPARE(store.isOwn(), own);
     }
 
     void failedWriteIsToldByTheNextCall()

@@ -20,6 +20,19 @@ constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr quint32 magic = 0x4f4d5353; // "OMSS"
 constexpr quint32 format = 1;
 
+// A copy killed between creating its lock file and writing its name into it
+// leaves a file QLockFile cannot read, which it takes for a live lock for half
+// a minute. Such a file is removed at once unless someone holds the system's
+// lock on it, as a live owner does (removeStaleLockFile checks that).
+bool tookUnreadableLock(QLockFile &lock)
+{
+    qint64 pid = 0;
+    QString host, application;
+    if (lock.getLockInfo(&pid, &host, &application) || !lock.removeStaleLockFile())
+        return false;
+    return lock.tryLock(0);
+}
+
 Failure writeFailure(const QString &path, const QString &reason)
 {
     return Failure(QStringLiteral("Não foi possível guardar as janelas abertas em %1: %2").arg(path, reason));
@@ -59,7 +72,7 @@ FileSessionStore::FileSessionStore(const QString &path) :
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     // A lock left by a copy that was killed is stale and taken over.
-    m_own = m_lock->tryLock(0);
+    m_own = m_lock->tryLock(0) || tookUnreadableLock(*m_lock);
     if (!m_own) {
         qCInfo(lcOmbrano) << "another copy of the program keeps the session in" << path;
         return;
