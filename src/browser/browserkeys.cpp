@@ -13,29 +13,29 @@
 #include <QLineEdit>
 #include <QShortcut>
 
-namespace {
-
-void onKeys(frmBrowser &window, std::initializer_list<const char *> keys, const std::function<void()> &action)
+void onWindowKeys(QWidget &window, std::initializer_list<const char *> keys, QObject *context,
+                  const std::function<void()> &action)
 {
     for (const char *key : keys) {
         auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText), &window);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, &window, action);
+        QObject::connect(shortcut, &QShortcut::activated, context, action);
     }
 }
 
-} // namespace
-
 void addBrowserKeys(frmBrowser &window)
 {
-    onKeys(window, {"Ctrl+L"}, [&window] {
+    const auto onKeys = [&window](std::initializer_list<const char *> keys, const std::function<void()> &action) {
+        onWindowKeys(window, keys, &window, action);
+    };
+    onKeys({"Ctrl+L"}, [&window] {
         window.cboAddress->setFocus(Qt::ShortcutFocusReason);
         window.cboAddress->lineEdit()->selectAll();
     });
-    onKeys(window, {"F5", "Ctrl+R"}, [&window] { emit window.Image3->clicked(); });
-    onKeys(window, {"Esc"}, [&window] { emit window.Image6->clicked(); });
-    onKeys(window, {"Alt+Left"}, [&window] { emit window.Image1->clicked(); });
-    onKeys(window, {"Alt+Right"}, [&window] { emit window.Image2->clicked(); });
+    onKeys({"F5", "Ctrl+R"}, [&window] { emit window.Image3->clicked(); });
+    onKeys({"Esc"}, [&window] { emit window.Image6->clicked(); });
+    onKeys({"Alt+Left"}, [&window] { emit window.Image1->clicked(); });
+    onKeys({"Alt+Right"}, [&window] { emit window.Image2->clicked(); });
     addFindKeys(window, *window.brwWebBrowser);
     addZoomKeys(window, *window.brwWebBrowser);
 }
@@ -50,13 +50,8 @@ void addZoomKeys(QWidget &window, WebBrowser &control)
         {{"Ctrl+-"}, &WebBrowser::zoomOut},
         {{"Ctrl+0"}, &WebBrowser::zoomReset},
     };
-    for (const auto &[keys, step] : zoomKeys) {
-        for (const char *key : keys) {
-            auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText), &window);
-            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-            QObject::connect(shortcut, &QShortcut::activated, &control, [&control, step] { (control.*step)(); });
-        }
-    }
+    for (const auto &[keys, step] : zoomKeys)
+        onWindowKeys(window, keys, &control, [&control, step] { (control.*step)(); });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "findbar.h"
 
+#include "browserkeys.h"
 #include "failure.h"
 #include "webbrowser.h"
 
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QToolButton>
 
 namespace {
@@ -217,13 +217,8 @@ void FindBar::hideEvent(QHideEvent *event)
 FindBar *addFindKeys(QWidget &window, WebBrowser &control)
 {
     auto *bar = new FindBar(control);
-    const auto onKey = [&window, bar](const char *key, auto action) {
-        auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText), &window);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, bar, action);
-    };
-    onKey("Ctrl+F", [bar] { bar->open(); });
-    onKey("F3", [bar] { bar->findAgain(false); });
-    onKey("Shift+F3", [bar] { bar->findAgain(true); });
+    onWindowKeys(window, {"Ctrl+F"}, bar, [bar] { bar->open(); });
+    onWindowKeys(window, {"F3"}, bar, [bar] { bar->findAgain(false); });
+    onWindowKeys(window, {"Shift+F3"}, bar, [bar] { bar->findAgain(true); });
     return bar;
 }
