@@ -3,11 +3,10 @@
 #include "connectionsign.h"
 
 #include "frmconnection.h"
+#include "programpages.h"
 #include "services.h"
 #include "webbrowser.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -124,15 +123,6 @@ QIcon pictureOf(ConnectionState state)
 {
     const QIcon themed = QIcon::fromTheme(QString::fromLatin1(themeName(state)));
     return themed.isNull() ? drawnPicture(state) : themed;
-}
-
-bool isProgramFile(const Services &services, const QString &address)
-{
-    const QUrl url(address);
-    const QString path = url.isLocalFile() ? url.toLocalFile() : address;
-    if (!QFileInfo(path).isAbsolute())
-        return false;
-    return QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(services.sysFile(QString()));
 }
 
 } // namespace

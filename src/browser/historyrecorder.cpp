@@ -5,11 +5,10 @@
 #include "clock.h"
 #include "failure.h"
 #include "historystore.h"
+#include "programpages.h"
 #include "services.h"
 #include "webbrowser.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -45,9 +44,7 @@ public:
 
 } // namespace
 
-HistoryRecorder::HistoryRecorder(Services &services, QObject *parent) :
-    QObject(parent), m_services(services),
-    m_programPages(QDir::cleanPath(QFileInfo(services.sysFile(QString())).absoluteFilePath()))
+HistoryRecorder::HistoryRecorder(Services &services, QObject *parent) : QObject(parent), m_services(services)
 {
     for (WebBrowser *control : services.openBrowsers.list())
         watch(control);
@@ -62,8 +59,7 @@ bool HistoryRecorder::isRecorded(const QString &address) const
         return !url.host().isEmpty();
     if (scheme != QLatin1String("file"))
         return false;
-    const QString folder = QFileInfo(url.toLocalFile()).absolutePath();
-    return !url.toLocalFile().isEmpty() && QDir::cleanPath(folder) != m_programPages;
+    return !url.toLocalFile().isEmpty() && !isProgramFile(m_services, address);
 }
 
 void HistoryRecorder::watch(WebBrowser *control)

@@ -28,5 +28,4 @@ private:
     void watch(WebBrowser *control);
 
     Services &m_services;
-    QString m_programPages;
 };
