@@ -13,8 +13,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QHttpServerResponse>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QMenu>
 #include <QTcpServer>
 #include <QTimer>
@@ -68,6 +72,29 @@ TestServer::TestServer()
 QString TestServer::url(const QString &path) const
 {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+}
+
+bool SecureServer::start(const QString &certificateName)
+{
+    QFile certificate(QFINDTESTDATA("data/" + certificateName + ".pem"));
+    QFile key(QFINDTESTDATA("data/" + certificateName + ".key"));
+    if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
+        return false;
+    // The server must know its certificate before it listens.
+    http.sslSetup(QSslCertificate(&certificate), QSslKey(&key, QSsl::Rsa));
+    http.route("/segura.html", [] { return QHttpServerResponse("text/html", page("Segura")); });
+    port = http.listen(QHostAddress::LocalHost, 0);
+    return port != 0;
+}
+
+QString SecureServer::url(const QString &path) const
+{
+    return QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path);
+}
+
+QByteArray page(const QByteArray &title, const QByteArray &body)
+{
+    return "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body + "</body></html>";
 }
 
 MDIForm1 *startOmbranoOn(TestServices &services, const QString &address, const QString &title)

@@ -39,6 +39,21 @@ public:
     QString url(const QString &path) const;
 };
 
+// A server of pages over TLS on 127.0.0.1, with a certificate it signed
+// itself (tests/e2e/data/NAME.pem and NAME.key); it serves "/segura.html".
+class SecureServer
+{
+public:
+    // False when the certificate cannot be read or no port is free.
+    bool start(const QString &certificateName = QStringLiteral("selfsigned-127.0.0.1"));
+    QHttpServer http;
+    quint16 port = 0;
+    QString url(const QString &path) const;
+};
+
+// A small HTML page in UTF-8 with that title and body.
+QByteArray page(const QByteArray &title, const QByteArray &body = {});
+
 class MDIForm1;
 
 // Starts the program and shows the address in its default browser window;

@@ -19,30 +19,7 @@ namespace {
 
 constexpr int patience = 20000;
 
-QByteArray page(const QByteArray &title, const QByteArray &body = {})
-{
-    return "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body + "</body></html>";
-}
-
 // Pages over TLS on 127.0.0.1, with a certificate the server signed itself.
-struct SecureServer {
-    QHttpServer http;
-    quint16 port = 0;
-    bool start()
-    {
-        QFile certificate(QFINDTESTDATA("data/selfsigned-127.0.0.1.pem"));
-        QFile key(QFINDTESTDATA("data/selfsigned-127.0.0.1.key"));
-        if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
-            return false;
-        // The server must know its certificate before it listens.
-        http.sslSetup(QSslCertificate(&certificate), QSslKey(&key, QSsl::Rsa));
-        http.route("/segura.html", [] { return QHttpServerResponse("text/html", page("Segura")); });
-        port = http.listen(QHostAddress::LocalHost, 0);
-        return port != 0;
-    }
-    QString url(const QString &path) const { return QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path); }
-};
-
 const QString acceptedName = QStringLiteral("Certificado não aceite pelo navegador");
 
 } // namespace

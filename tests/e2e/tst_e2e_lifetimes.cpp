@@ -30,11 +30,6 @@ namespace {
 
 constexpr int patience = 20000;
 
-QByteArray page(const QByteArray &title, const QByteArray &body = {})
-{
-    return "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body + "</body></html>";
-}
-
 // The questions a page can put while the program is running, each with the
 // way to raise it.
 enum class Question { Alert, Confirm, Prompt, Leave, LogIn, Certificate, Permission };
@@ -138,13 +133,7 @@ private slots:
         });
         QVERIFY(m_server.port != 0);
 
-        QFile certificate(QFINDTESTDATA("data/selfsigned-127.0.0.1.pem"));
-        QFile key(QFINDTESTDATA("data/selfsigned-127.0.0.1.key"));
-        QVERIFY(certificate.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
-        m_secure.sslSetup(QSslCertificate(&certificate), QSslKey(&key, QSsl::Rsa));
-        m_secure.route("/segura.html", [] { return QHttpServerResponse("text/html", page("Segura")); });
-        m_securePort = m_secure.listen(QHostAddress::LocalHost, 0);
-        QVERIFY(m_securePort != 0);
+        QVERIFY(m_secure.start());
     }
 
     void init()
@@ -335,7 +324,7 @@ private:
             control->Navigate(m_server.url("/entrar.html"));
             return;
         case Question::Certificate:
-            control->Navigate(QStringLiteral("https://127.0.0.1:%1/segura.html").arg(m_securePort));
+            control->Navigate(m_secure.url("/segura.html"));
             return;
         case Question::Permission:
             control->Navigate(m_server.url("/notificar.html"));
@@ -363,8 +352,7 @@ private:
     }
 
     TestServer m_server;
-    QHttpServer m_secure;
-    quint16 m_securePort = 0;
+    SecureServer m_secure;
     std::unique_ptr<EngineServices> m_services;
     MDIForm1 *m_frame = nullptr;
     frmBrowser *m_browser = nullptr;

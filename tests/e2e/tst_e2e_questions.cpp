@@ -17,11 +17,6 @@ namespace {
 
 constexpr int patience = 20000;
 
-QByteArray page(const QByteArray &title, const QByteArray &body = {})
-{
-    return "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body + "</body></html>";
-}
-
 // The server's refusal, with a page of its own that the user sees when
 // they give up.
 QHttpServerResponse refusal(const QByteArray &challenge)
@@ -31,26 +26,6 @@ QHttpServerResponse refusal(const QByteArray &challenge)
     response.addHeader("WWW-Authenticate", challenge);
     return response;
 }
-
-// A server of pages over TLS on 127.0.0.1, with a certificate it signed
-// itself.
-struct SecureServer {
-    QHttpServer http;
-    quint16 port = 0;
-    bool start(const QString &certificateName)
-    {
-        QFile certificate(QFINDTESTDATA("data/" + certificateName + ".pem"));
-        QFile key(QFINDTESTDATA("data/" + certificateName + ".key"));
-        if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
-            return false;
-        // The server must know its certificate before it listens.
-        http.sslSetup(QSslCertificate(&certificate), QSslKey(&key, QSsl::Rsa));
-        http.route("/segura.html", [] { return QHttpServerResponse("text/html", page("Segura")); });
-        port = http.listen(QHostAddress::LocalHost, 0);
-        return port != 0;
-    }
-    QString url(const QString &path) const { return QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path); }
-};
 
 const QByteArray user = "ana";
 const QByteArray password = "segredo";
@@ -83,7 +58,7 @@ private slots:
         });
         QVERIFY(m_server.port != 0);
 
-        QVERIFY(m_secure.start("selfsigned-127.0.0.1"));
+        QVERIFY(m_secure.start());
         QVERIFY(m_another.start("another-127.0.0.1"));
     }
 

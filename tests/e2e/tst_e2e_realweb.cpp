@@ -19,11 +19,6 @@ namespace {
 constexpr int patience = 20000;
 const QString crashTitle = QStringLiteral("A página deixou de funcionar");
 
-QByteArray page(const QByteArray &title, const QByteArray &body = {})
-{
-    return "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body + "</body></html>";
-}
-
 // A button filling the page asks for full screen; the title follows.
 const QByteArray fullScreenPage
     = page("normal",
