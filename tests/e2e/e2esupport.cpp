@@ -82,7 +82,7 @@ bool SecureServer::start(const QString &certificateName)
         return false;
     // The server must know its certificate before it listens.
     http.sslSetup(QSslCertificate(&certificate), QSslKey(&key, QSsl::Rsa));
-    http.route("/segura.html", [] { return QHttpServerResponse("text/html", page("Segura")); });
+    http.route("/segura.html", [] { return QHttpServerResponse("text/html", htmlPage("Segura")); });
     port = http.listen(QHostAddress::LocalHost, 0);
     return port != 0;
 }
@@ -92,7 +92,7 @@ QString SecureServer::url(const QString &path) const
     return QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path);
 }
 
-QByteArray page(const QByteArray &title, const QByteArray &body)
+QByteArray htmlPage(const QByteArray &title, const QByteArray &body)
 {
     return "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body + "</body></html>";
 }

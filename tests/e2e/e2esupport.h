@@ -52,7 +52,7 @@ public:
 };
 
 // A small HTML page in UTF-8 with that title and body.
-QByteArray page(const QByteArray &title, const QByteArray &body = {});
+QByteArray htmlPage(const QByteArray &title, const QByteArray &body = {});
 
 class MDIForm1;
 

@@ -34,7 +34,7 @@ class TestE2EConnection : public QObject
 private slots:
     void initTestCase()
     {
-        m_server.http.route("/a.html", [] { return QHttpServerResponse("text/html", page("Pagina A")); });
+        m_server.http.route("/a.html", [] { return QHttpServerResponse("text/html", htmlPage("Pagina A")); });
         QVERIFY(m_server.port != 0);
         QVERIFY(m_secure.start());
         QVERIFY(m_folder.isValid());
@@ -150,7 +150,7 @@ private slots:
         const QString path = m_folder.filePath("pagina.html");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(page("Local"));
+        file.write(htmlPage("Local"));
         file.close();
         frmBrowser *browser = start();
         go(browser, QUrl::fromLocalFile(path).toString());

@@ -107,29 +107,29 @@ class TestE2ELifetimes : public QObject
 private slots:
     void initTestCase()
     {
-        m_server.http.route("/a.html", [] { return QHttpServerResponse("text/html", page("Pagina A")); });
-        m_server.http.route("/b.html", [] { return QHttpServerResponse("text/html", page("Pagina B")); });
+        m_server.http.route("/a.html", [] { return QHttpServerResponse("text/html", htmlPage("Pagina A")); });
+        m_server.http.route("/b.html", [] { return QHttpServerResponse("text/html", htmlPage("Pagina B")); });
         m_server.http.route("/formulario.html", [] {
             return QHttpServerResponse("text/html",
-                                       page("Formulario",
+                                       htmlPage("Formulario",
                                             "<textarea style='width:100%;height:300px'></textarea>"
                                             "<script>window.addEventListener('beforeunload', e => {"
                                             " e.preventDefault(); e.returnValue = ''; });</script>"));
         });
         m_server.http.route("/entrar.html", [](const QHttpServerRequest &) {
-            QHttpServerResponse response("text/html", page("Sem acesso"),
+            QHttpServerResponse response("text/html", htmlPage("Sem acesso"),
                                          QHttpServerResponse::StatusCode::Unauthorized);
             response.addHeader("WWW-Authenticate", "Basic realm=\"Zona\"");
             return response;
         });
         m_server.http.route("/notificar.html", [] {
             return QHttpServerResponse("text/html",
-                                       page("Pede",
+                                       htmlPage("Pede",
                                             "<script>Notification.requestPermission().then(p => {"
                                             " document.title = p; });</script>"));
         });
         m_server.http.route("/abre.html", [] {
-            return QHttpServerResponse("text/html", page("Abre", "<script>window.open('/b.html');</script>"));
+            return QHttpServerResponse("text/html", htmlPage("Abre", "<script>window.open('/b.html');</script>"));
         });
         QVERIFY(m_server.port != 0);
 

@@ -21,7 +21,7 @@ constexpr int patience = 20000;
 // they give up.
 QHttpServerResponse refusal(const QByteArray &challenge)
 {
-    QHttpServerResponse response("text/html", page("Sem acesso", "<p>Precisa de entrar primeiro.</p>"),
+    QHttpServerResponse response("text/html", htmlPage("Sem acesso", "<p>Precisa de entrar primeiro.</p>"),
                                  QHttpServerResponse::StatusCode::Unauthorized);
     response.addHeader("WWW-Authenticate", challenge);
     return response;
@@ -40,21 +40,21 @@ class TestE2EQuestions : public QObject
 private slots:
     void initTestCase()
     {
-        m_server.http.route("/a.html", [] { return QHttpServerResponse("text/html", page("Pagina A")); });
+        m_server.http.route("/a.html", [] { return QHttpServerResponse("text/html", htmlPage("Pagina A")); });
         m_server.http.route("/basic.html", [](const QHttpServerRequest &request) {
             if (request.value("Authorization") != "Basic " + QByteArray(user + ':' + password).toBase64())
                 return refusal("Basic realm=\"Zona reservada\"");
-            return QHttpServerResponse("text/html", page("Entrou"));
+            return QHttpServerResponse("text/html", htmlPage("Entrou"));
         });
         m_server.http.route("/digest.html", [](const QHttpServerRequest &request) {
             if (!digestProves(request.value("Authorization"), "Zona digest", user, password, "/digest.html"))
                 return refusal("Digest realm=\"Zona digest\", qop=\"auth\", nonce=\"6f6d6272616e6f\", "
                                "opaque=\"0a1b2c\", algorithm=MD5");
-            return QHttpServerResponse("text/html", page("Entrou"));
+            return QHttpServerResponse("text/html", htmlPage("Entrou"));
         });
         m_server.http.route("/permission.html", [](const QHttpServerRequest &request) {
             return QHttpServerResponse("text/html",
-                                       page("Pede", permissionScript(request.query().queryItemValue("f"))));
+                                       htmlPage("Pede", permissionScript(request.query().queryItemValue("f"))));
         });
         QVERIFY(m_server.port != 0);
 

@@ -21,7 +21,7 @@ const QString crashTitle = QStringLiteral("A página deixou de funcionar");
 
 // A button filling the page asks for full screen; the title follows.
 const QByteArray fullScreenPage
-    = page("normal",
+    = htmlPage("normal",
            "<button id=\"alvo\" style=\"position:fixed;inset:0;width:100%;height:100%\""
            " onclick=\"document.documentElement.requestFullscreen()\">Ecrã inteiro</button>"
            "<script>document.onfullscreenchange = () => {"
@@ -53,7 +53,7 @@ private slots:
         for (const char *name : {"a", "b", "c"}) {
             const QByteArray title = QByteArray("Pagina ") + char(name[0] - 'a' + 'A');
             m_server.http.route(QString("/%1.html").arg(name),
-                                [title] { return QHttpServerResponse("text/html", page(title)); });
+                                [title] { return QHttpServerResponse("text/html", htmlPage(title)); });
         }
         m_server.http.route("/full.html", [] { return QHttpServerResponse("text/html", fullScreenPage); });
         QVERIFY(m_server.port != 0);
