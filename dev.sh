@@ -7,6 +7,7 @@
 # ./dev.sh bench   install what is missing, build, run the measurements
 # ./dev.sh fuzz NAME SECONDS   fuzz one reader of outside input (ls tests/fuzz)
 # ./dev.sh install install what is missing, build, install under /usr/local
+# ./dev.sh package install what is missing, build, make the Debian package
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -28,6 +29,10 @@ TEST_PACKAGES=(clang libclang-rt-14-dev)
 # Only needed by the measurements: a window manager, so that the program's
 # frame and the bare view really open maximised as on a desktop.
 BENCH_PACKAGES=(openbox)
+# Only needed to make the Debian package: CPack finds the package's
+# dependencies with dpkg-shlibdeps (dpkg-dev), which it runs on the files
+# that file(1) says are programs.
+PACKAGE_PACKAGES=(dpkg-dev file)
 BUILD=${OMBRANO_BUILD_DIR:-build}
 SANITIZED=${BUILD}-sanitizers
 FUZZ=${BUILD}-fuzz
@@ -103,12 +108,23 @@ case "${1:-}" in
     command -v update-desktop-database >/dev/null && $sudo update-desktop-database -q /usr/local/share/applications || true
     command -v gtk-update-icon-cache >/dev/null && $sudo gtk-update-icon-cache -q -t /usr/local/share/icons/hicolor || true
     ;;
+  package)
+    install_missing "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"; build -DBUILD_TESTING=OFF
+    rm -f "$BUILD"/ombrano_*.deb
+    (cd "$BUILD" && cpack -G DEB)
+    deb=$(ls "$BUILD"/ombrano_*.deb)
+    # apt-get takes a file for a package name only with a folder in front.
+    case "$deb" in /*) ;; *) deb=./$deb ;; esac
+    echo "The package: $deb"
+    echo "Install it with: sudo apt-get install $deb"
+    echo "Remove it with:  sudo apt-get remove ombrano"
+    ;;
   bench)
     install_missing "${PACKAGES[@]}" "${BENCH_PACKAGES[@]}"; build -DBUILD_TESTING=ON
     exec bench/run.sh "$BUILD"
     ;;
   *)
-    echo "usage: $0 start|test|bench|install|fuzz NAME SECONDS" >&2
+    echo "usage: $0 start|test|bench|install|package|fuzz NAME SECONDS" >&2
     exit 2
     ;;
 esac
