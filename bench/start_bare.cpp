@@ -29,6 +29,9 @@ int main(int argc, char **argv)
     QTemporaryDir scratch;
     QWebEngineProfile profile(QStringLiteral("bare"));
     profile.setPersistentStoragePath(scratch.filePath(QStringLiteral("profile")));
+    // Fresh as the program's: its cache lies in its fresh profile, and a
+    // cache the bare view kept from one start to the next would favour it.
+    profile.setCachePath(scratch.filePath(QStringLiteral("profile/Cache")));
     starttimeline::mark(QStringLiteral("services made"));
     QWebEngineView view;
     view.setPage(new QWebEnginePage(&profile, &view));

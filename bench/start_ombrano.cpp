@@ -18,7 +18,9 @@
 #include "engineenvironment.h"
 #include "qtwebbrowser.h"
 #include "qtwebbrowserfactory.h"
+#include "starttimeline.h"
 #include "webbrowser.h"
+#include "windowregistry.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,14 +29,30 @@
 
 int main(int argc, char **argv)
 {
+    starttimeline::mark(QStringLiteral("main"));
     prepareWebEngineEnvironment();
     Application app(argc, argv);
+    starttimeline::mark(QStringLiteral("application made"));
     QTemporaryDir scratch;
     ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")),
                           scratch.filePath(QStringLiteral("profile")), executableFolder(),
                           scratch.filePath(QStringLiteral("data"))});
+    starttimeline::mark(QStringLiteral("services made"));
+    const bool frameSize = app.arguments().value(1) == QLatin1String("--frame-size");
+    // The frame takes the given size before it is first shown, as the bare
+    // view does: sized only afterwards, it would be laid out and drawn twice,
+    // a cost of this harness that the program started by a user, which the
+    // window manager maximises, does not have here.
+    const QSize size = BenchArgs::parseSize(app.arguments().value(1));
+    if (!frameSize) {
+        QObject::connect(&real.services().windows, &WindowRegistry::windowCreated, &app,
+                         [size](const QString &name, QWidget *window) {
+                             if (name == QLatin1String("MDIForm1"))
+                                 window->resize(size);
+                         });
+    }
     MDIForm1 *frame = startOmbrano(real.services());
-    if (app.arguments().value(1) == QLatin1String("--frame-size")) {
+    if (frameSize) {
         QTimer::singleShot(1000, &app, [frame] {
             std::printf("%dx%d\n", frame->width(), frame->height());
             std::fflush(stdout);
@@ -43,7 +61,7 @@ int main(int argc, char **argv)
         return app.exec();
     }
     frame->setWindowState(Qt::WindowNoState);
-    frame->resize(BenchArgs::parseSize(app.arguments().value(1)));
+    frame->resize(size);
     auto *browser = real.services().windows.get<frmBrowser>(QStringLiteral("frmBrowser"));
     QObject::connect(browser->brwWebBrowser, &WebBrowser::DownloadComplete, &app, [browser] {
         if (browser->brwWebBrowser->LocationURL().endsWith(product::welcomePage())) {

@@ -20,6 +20,28 @@
 using States = QList<Connection::State>;
 Q_DECLARE_METATYPE(States)
 
+// Counts the events of one type an object receives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject *watched, QEvent::Type type) : QObject(watched), m_type(type)
+    {
+        watched->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
 class TestBrowser : public QObject
 {
     Q_OBJECT
@@ -633,6 +655,62 @@ private slots:
         w->resize(700, 500);
         QCOMPARE(w->cboAddress->x() + w->cboAddress->width(), twips::toPixels(50) + 700 - 4);
         QCOMPARE(w->brwWebBrowser->size(), QSize(700 - 4, 500 - 100));
+    }
+
+    // Each resize of the page's view makes the engine lay the page out
+    // again: a new window size resizes it once, whichever sides change.
+    void pageIsResizedOnceForEachWindowSize_data()
+    {
+        QTest::addColumn<QSize>("size"); // pixels, from 800 x 600
+        QTest::addColumn<int>("resizes");
+        QTest::newRow("both sides") << QSize(900, 700) << 1;
+        QTest::newRow("width only") << QSize(900, 600) << 1;
+        QTest::newRow("height only") << QSize(800, 700) << 1;
+        QTest::newRow("too low, the width still applies") << QSize(500, 90) << 1;
+        QTest::newRow("too low and too narrow") << QSize(3, 90) << 0;
+    }
+    void pageIsResizedOnceForEachWindowSize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, resizes);
+        frmBrowser *w = open();
+        w->resize(800, 600);
+        EventCounter counted(w->brwWebBrowser, QEvent::Resize);
+        w->resize(size);
+        QCOMPARE(counted.count, resizes);
+    }
+
+    // The bar's new value is drawn with the window's next paint, not by a
+    // paint of its own the moment the value changes; and drawn it is, also
+    // when the window's drawing was held at the time.
+    void progressIsDrawnWithTheWindowsNextPaint()
+    {
+        frmBrowser *w = open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        FakeWebBrowser *c = control(w);
+        EventCounter paints(w->ProgressBar1, QEvent::Paint);
+        QCoreApplication::processEvents();
+
+        paints.count = 0;
+        emit c->ProgressChange(40, 100);
+        QCOMPARE(w->ProgressBar1->value(), 40);
+        QCOMPARE(paints.count, 0);
+        QTRY_VERIFY(paints.count > 0);
+
+        paints.count = 0;
+        fireTimer(w->Timprogbar);
+        QCOMPARE(w->ProgressBar1->value(), 0);
+        QCOMPARE(paints.count, 0);
+        QTRY_VERIFY(paints.count > 0);
+
+        paints.count = 0;
+        w->setUpdatesEnabled(false);
+        emit c->ProgressChange(70, 100);
+        w->setUpdatesEnabled(true);
+        QCOMPARE(w->ProgressBar1->value(), 70);
+        QVERIFY(w->ProgressBar1->updatesEnabled());
+        QTRY_VERIFY(paints.count > 0);
     }
 
 private:

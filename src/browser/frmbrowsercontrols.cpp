@@ -182,7 +182,22 @@ void frmBrowser::placeProgressBar()
     if (StatusBar1->layout())
         StatusBar1->layout()->activate();
     fitProgressBar();
-    ProgressBar1->setValue(0);
+    setProgress(0);
+}
+
+// A progress bar repaints itself and its window at once on each new value,
+// which while a page loads makes a paint of its own for every step of the
+// engine's progress. Held back here, the new value is drawn with the
+// window's next paint, together with whatever else changed meanwhile.
+void frmBrowser::setProgress(int value)
+{
+    if (!ProgressBar1->updatesEnabled() || value == ProgressBar1->value()) {
+        ProgressBar1->setValue(value);
+        return;
+    }
+    ProgressBar1->setUpdatesEnabled(false);
+    ProgressBar1->setValue(value);
+    ProgressBar1->setUpdatesEnabled(true);
 }
 
 void frmBrowser::stopProgressBarTimerIfSettled()
@@ -212,9 +227,12 @@ void frmBrowser::layOut()
         const int zoomWidth = lblZoom->isHidden() ? 0 : lblZoom->minimumWidth();
         cboAddress->resize(qMax(0, twips::toPixels(boxWidth) - addressIndent() - zoomWidth), cboAddress->height());
         lblZoom->setGeometry(cboAddress->geometry().right() + 1, cboAddress->y(), zoomWidth, cboAddress->height());
-        brwWebBrowser->resize(twips::toPixels(boxWidth), brwWebBrowser->height());
     }
-    if (pageHeight >= 0)
-        brwWebBrowser->resize(brwWebBrowser->width(), twips::toPixels(pageHeight));
+    // One resize for both sides: each resize of the page's view makes the
+    // engine lay the page out again.
+    const QSize page(boxWidth >= 0 ? twips::toPixels(boxWidth) : brwWebBrowser->width(),
+                     pageHeight >= 0 ? twips::toPixels(pageHeight) : brwWebBrowser->height());
+    if (page != brwWebBrowser->size())
+        brwWebBrowser->resize(page);
     StatusBar1->setGeometry(0, height() - twips::toPixels(255), width(), twips::toPixels(255));
 }

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <cstdio>
+#include <ctime>
 
 namespace starttimeline {
 
@@ -75,8 +76,18 @@ void mark(const QString &what)
 {
     if (!enabled())
         return;
-    std::printf("timeline %lld %s\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
-                what.toUtf8().constData());
+    static const bool withCpu = qgetenv("OMBRANO_TIMELINE") == "cpu";
+    const long long now = QDateTime::currentMSecsSinceEpoch();
+    if (withCpu) {
+        // The time the marking thread has run so far: on a busy machine the
+        // wall clock mostly tells how long the program waited for a core.
+        timespec cpu {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        std::printf("timeline %lld %s [cpu %lld]\n", now, what.toUtf8().constData(),
+                    static_cast<long long>(cpu.tv_sec) * 1000 + cpu.tv_nsec / 1000000);
+    } else {
+        std::printf("timeline %lld %s\n", now, what.toUtf8().constData());
+    }
     std::fflush(stdout);
 }
 

@@ -10,7 +10,8 @@ class QObject;
 // the environment, each mark prints a line "timeline MS WHAT" to the
 // standard output, MS being milliseconds since the epoch, so that a
 // measurement started outside the program can place it. Without the
-// variable nothing is printed and nothing is watched.
+// variable nothing is printed and nothing is watched. Set to "cpu", each
+// line ends with " [cpu MS]", the time the marking thread has run so far.
 namespace starttimeline {
 
 bool enabled();

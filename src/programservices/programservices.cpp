@@ -6,6 +6,7 @@
 #include "userfolders.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QStandardPaths>
 
 ProgramServices::Places ProgramServices::userPlaces()
@@ -15,6 +16,11 @@ ProgramServices::Places ProgramServices::userPlaces()
 }
 
 ProgramServices::ProgramServices(const Places &places) :
+    // The first picture read, one of the style's that the frame's menu bar
+    // takes as it is made, loads every image format plugin and the libraries
+    // they use. They are loaded here on a thread of their own, while the web
+    // engine starts and mostly waits for its helper processes.
+    m_imagePlugins([] { QImageReader::supportedImageFormats(); }),
     m_settings(places.settingsFile),
     m_session(QFileInfo(places.settingsFile).absolutePath() + QStringLiteral("/session.dat")),
     m_history(SqliteHistoryStore::pathBeside(places.settingsFile)),
@@ -53,6 +59,7 @@ ProgramServices::ProgramServices(const Places &places) :
         if (m_browsers)
             m_browsers->forgetVisited(addresses, all);
     });
+    m_imagePlugins.join();
 }
 
 QStringList ProgramServices::notices() const

@@ -24,6 +24,7 @@
 #include "zoomlevels.h"
 
 #include <memory>
+#include <thread>
 
 // The real services of the running program.
 class ProgramServices
@@ -46,6 +47,8 @@ public:
     QStringList notices() const;
 
 private:
+    // First: it runs while the rest is made (see the constructor).
+    std::thread m_imagePlugins;
     SqliteSettingsStore m_settings;
     ZoomLevels m_zoom {m_settings};
     FileSessionStore m_session;
