@@ -71,6 +71,7 @@ Form1::Form1(Services &services, QWidget *parent) : QWidget(parent), m_services(
     // The link follows its caption on the same line.
     Label6->move(qMax(Label6->x(), Label5->geometry().right() + 1 + twips::toPixels(60)), Label6->y());
 
+    toolwindow::keyboardButtons(this);
     connect(Image1, &ImageButton::clicked, this, [this] { WindowRegistry::closeWindow(this); });
 }
 

@@ -47,6 +47,8 @@ optionhomepage::optionhomepage(Services &services, QWidget *parent) : QWidget(pa
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    toolwindow::keyboardButtons(this, Command4, Command3);
+
     connect(Command1, &QPushButton::clicked, this,
             [this] { Text1->setText(QStringLiteral("about:Ombrano Explorer")); });
     connect(Command2, &QPushButton::clicked, this, [this] { storeText(); });

@@ -7,6 +7,7 @@
 #include "beat.h"
 #include "filelists.h"
 #include "imagebutton.h"
+#include "toolwindow.h"
 #include "services.h"
 #include "twips.h"
 
@@ -71,9 +72,7 @@ void Form2::createControls()
     // scans, or while the window is shown (wakeTimer).
     Timer1 = new BeatTimer(m_services.beat, 60, this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    File1 = new FileList(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(twips::rect(120, 1920, 7335, 2955));
+    File1 = toolwindow::placed<FileList>("File1", twips::rect(120, 1920, 7335, 2955), this, QStringLiteral("Músicas"));
     File1->setPattern(filePattern);
     redFace(File1, 8.25);
 
