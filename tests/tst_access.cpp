@@ -82,7 +82,7 @@ QStringList faultsOf(QWidget *window, const WindowRegistry &windows)
             || ownerWindow(control, windows) != window)
             continue;
         const QString label = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
-                                                               : control->objectName();
+                                                              : control->objectName();
         if (accessibleName(control).trimmed().isEmpty())
             faults.append(label + QStringLiteral(": no accessible name"));
         const bool reached = std::any_of(stops.cbegin(), stops.cend(), [control](QWidget *stop) {
@@ -139,9 +139,9 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<bool>("closes");
-        for (const char *name : {"ConfigForms", "Form1", "Form10", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7",
-                                 "Form8", "Form9", "Frmcookies", "diaehora", "frmHistory", "frmRestore", "frmupdate",
-                                 "optionhomepage", "soucercode"}) {
+        for (const char *name :
+             {"ConfigForms", "Form1", "Form10", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9",
+              "Frmcookies", "diaehora", "frmHistory", "frmRestore", "frmupdate", "optionhomepage", "soucercode"}) {
             QString cancel;
             if (qstrcmp(name, "ConfigForms") == 0 || qstrcmp(name, "Form10") == 0)
                 cancel = QStringLiteral("Command2");
@@ -196,14 +196,22 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("defaultButton");
-        QTest::newRow("ConfigForms") << "ConfigForms" << "Command3";
-        QTest::newRow("Form10") << "Form10" << "Command1";
-        QTest::newRow("Form7") << "Form7" << "Command4";
-        QTest::newRow("optionhomepage") << "optionhomepage" << "Command4";
-        QTest::newRow("Form9") << "Form9" << "Command1";
-        QTest::newRow("frmRestore") << "frmRestore" << "cmdRestore";
-        QTest::newRow("Form4") << "Form4" << "";
-        QTest::newRow("frmHistory") << "frmHistory" << "";
+        QTest::newRow("ConfigForms") << "ConfigForms"
+                                     << "Command3";
+        QTest::newRow("Form10") << "Form10"
+                                << "Command1";
+        QTest::newRow("Form7") << "Form7"
+                               << "Command4";
+        QTest::newRow("optionhomepage") << "optionhomepage"
+                                        << "Command4";
+        QTest::newRow("Form9") << "Form9"
+                               << "Command1";
+        QTest::newRow("frmRestore") << "frmRestore"
+                                    << "cmdRestore";
+        QTest::newRow("Form4") << "Form4"
+                               << "";
+        QTest::newRow("frmHistory") << "frmHistory"
+                                    << "";
     }
     void pushButtonsTakeEnterAndShowTheDefault()
     {
@@ -256,7 +264,8 @@ private slots:
         if (!tabStop)
             planted->setFocusPolicy(Qt::ClickFocus);
         planted->show();
-        const QStringList faults = faultsOf(w, *services.windows).filter(QRegularExpression(QStringLiteral("^planted:")));
+        const QStringList faults
+            = faultsOf(w, *services.windows).filter(QRegularExpression(QStringLiteral("^planted:")));
         QCOMPARE(faults, expected);
     }
 };

@@ -387,13 +387,35 @@ private slots:
         texts.removeAll(QString());
         const QStringList foreign = foreignWords(texts);
         QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QStringLiteral("; "))));
-        for (const char *text :
-             {"Página", "Endereço", "Voltar à janela principal", "Ombrano", "Menu", "Parar", "Seguinte", "Anterior",
-              "Erros", "Limpar a lista", "Esconder", "Esconder as notas", "Notas", "Código fonte",
-              "Directório e nome do ficheiro", "Músicas", "Pasta escolhida", "Pastas", "Programas",
-              "Programa escolhido", "Anti-vírus a correr", "Onde está o anti-vírus", "Pasta dos cookies a apagar",
-              "Pasta dos perfis", "Nome do utilizador", "Subpasta dos cookies", "Bloqueados", "Não bloquear estes",
-              "Janelas a restaurar"})
+        for (const char *text : {"Página",
+                                 "Endereço",
+                                 "Voltar à janela principal",
+                                 "Ombrano",
+                                 "Menu",
+                                 "Parar",
+                                 "Seguinte",
+                                 "Anterior",
+                                 "Erros",
+                                 "Limpar a lista",
+                                 "Esconder",
+                                 "Esconder as notas",
+                                 "Notas",
+                                 "Código fonte",
+                                 "Directório e nome do ficheiro",
+                                 "Músicas",
+                                 "Pasta escolhida",
+                                 "Pastas",
+                                 "Programas",
+                                 "Programa escolhido",
+                                 "Anti-vírus a correr",
+                                 "Onde está o anti-vírus",
+                                 "Pasta dos cookies a apagar",
+                                 "Pasta dos perfis",
+                                 "Nome do utilizador",
+                                 "Subpasta dos cookies",
+                                 "Bloqueados",
+                                 "Não bloquear estes",
+                                 "Janelas a restaurar"})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
     }
 

@@ -45,9 +45,9 @@ diaehora::diaehora(Services &services, QWidget *parent) : QWidget(parent), m_ser
     hour->setReadOnly(true);
     day = toolwindow::placed<QLineEdit>("day", twips::rect(120, 360, 2895, 285), this);
     day->setReadOnly(true);
-    Image1 = toolwindow::placed(new ImageButton(QStringLiteral("Ok"), QStringLiteral("emblem-default"),
-                                                QStyle::SP_DialogApplyButton, this),
-                                "Image1", twips::rect(1320, 1320, 480, 480));
+    Image1 = toolwindow::placed(
+        new ImageButton(QStringLiteral("Ok"), QStringLiteral("emblem-default"), QStyle::SP_DialogApplyButton, this),
+        "Image1", twips::rect(1320, 1320, 480, 480));
     Label2 = toolwindow::label(QStringLiteral("Hora:"), "Label2", twips::rect(120, 720, 735, 255), this);
     Label2->setBuddy(hour);
     Label1 = toolwindow::label(QStringLiteral("Data:"), "Label1", twips::rect(120, 120, 615, 255), this);

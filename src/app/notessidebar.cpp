@@ -5,8 +5,8 @@
 #include "failure.h"
 #include "form4.h"
 #include "imagebutton.h"
-#include "toolwindow.h"
 #include "services.h"
+#include "toolwindow.h"
 #include "twips.h"
 #include "windowregistry.h"
 

@@ -64,15 +64,16 @@ void soucercode::createControls()
     Label3->setFont(tahoma);
 
     createImageButtons(
-        this, {
-                  {Image2, "Image2", "Novo", "document-new", QStyle::SP_FileIcon, twips::rect(5160, 5760, 480, 480)},
-                  {label2, "label2", "Abrir", "document-open", QStyle::SP_DialogOpenButton,
-                   twips::rect(5760, 5760, 480, 480)},
-                  {label1, "label1", "Guardar", "document-save", QStyle::SP_DialogSaveButton,
-                   twips::rect(6360, 5760, 480, 480)},
-                  {Image1, "Image1", "Fechar", "window-close", QStyle::SP_DialogCloseButton,
-                   twips::rect(6960, 5760, 480, 480)},
-              });
+        this,
+        {
+            {Image2, "Image2", "Novo", "document-new", QStyle::SP_FileIcon, twips::rect(5160, 5760, 480, 480)},
+            {label2, "label2", "Abrir", "document-open", QStyle::SP_DialogOpenButton,
+             twips::rect(5760, 5760, 480, 480)},
+            {label1, "label1", "Guardar", "document-save", QStyle::SP_DialogSaveButton,
+             twips::rect(6360, 5760, 480, 480)},
+            {Image1, "Image1", "Fechar", "window-close", QStyle::SP_DialogCloseButton,
+             twips::rect(6960, 5760, 480, 480)},
+        });
     toolwindow::keyboardButtons(this);
 
     m_help = {

@@ -48,9 +48,8 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
     Picture1->setGeometry(twips::rect(0, 3870, 8250, 495));
     // Made before the address box, so that Tab reaches it first; it sits in
     // the gap between the last image and the box.
-    imgSecurity = new ConnectionSign(this, Picture1);
-    imgSecurity->setObjectName(QStringLiteral("imgSecurity"));
-    imgSecurity->setGeometry(twips::rect(3765, 120, 285, 285));
+    imgSecurity
+        = toolwindow::placed(new ConnectionSign(this, Picture1), "imgSecurity", twips::rect(3765, 120, 285, 285));
     Text1 = toolwindow::placed<QLineEdit>("Text1", twips::rect(4080, 120, 5175, 285), Picture1,
                                           QStringLiteral("Endereço"));
     Text1->setText(QStringLiteral("about:Tarvesk"));
@@ -59,19 +58,16 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
     // each does. The browser's picture does nothing, as in the design, and
     // is still a stop of its own, named after the program.
     ImageButton *Image1_0 = nullptr;
-    createImageButtons(Picture1, {
-                                     {Image6, "Image6", "", "go-up", QStyle::SP_ArrowUp, twips::rect(3240, 0, 495, 495)},
-                                     {Image5, "Image5", "", "web-browser", QStyle::SP_DesktopIcon,
-                                      twips::rect(1800, 0, 495, 495)},
-                                     {Image4, "Image4", "", "go-home", QStyle::SP_DirHomeIcon,
-                                      twips::rect(2400, 0, 495, 495)},
-                                     {Image3, "Image3", "", "process-stop", QStyle::SP_BrowserStop,
-                                      twips::rect(1200, 0, 495, 495)},
-                                     {Image2, "Image2", "", "go-next", QStyle::SP_ArrowForward,
-                                      twips::rect(600, 0, 495, 495)},
-                                     {Image1_0, "Image1(0)", "", "go-previous", QStyle::SP_ArrowBack,
-                                      twips::rect(0, 0, 495, 495)},
-                                 });
+    createImageButtons(
+        Picture1,
+        {
+            {Image6, "Image6", "", "go-up", QStyle::SP_ArrowUp, twips::rect(3240, 0, 495, 495)},
+            {Image5, "Image5", "", "web-browser", QStyle::SP_DesktopIcon, twips::rect(1800, 0, 495, 495)},
+            {Image4, "Image4", "", "go-home", QStyle::SP_DirHomeIcon, twips::rect(2400, 0, 495, 495)},
+            {Image3, "Image3", "", "process-stop", QStyle::SP_BrowserStop, twips::rect(1200, 0, 495, 495)},
+            {Image2, "Image2", "", "go-next", QStyle::SP_ArrowForward, twips::rect(600, 0, 495, 495)},
+            {Image1_0, "Image1(0)", "", "go-previous", QStyle::SP_ArrowBack, twips::rect(0, 0, 495, 495)},
+        });
     Image1.append(Image1_0);
     Image6->setAccessibleName(QStringLiteral("Voltar à janela principal"));
     Image5->setAccessibleName(QStringLiteral("Ombrano"));

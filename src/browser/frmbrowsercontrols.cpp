@@ -22,15 +22,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
-namespace {
-
-template<class T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace
+using toolwindow::named;
 
 void frmBrowser::createControls()
 {

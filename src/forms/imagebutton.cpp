@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imagebutton.h"
 
+#include "toolwindow.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -89,9 +91,9 @@ void ImageButton::setPicture(const QIcon &picture)
 void createImageButtons(QWidget *parent, std::initializer_list<ImageButtonDesign> designs)
 {
     for (const ImageButtonDesign &design : designs) {
-        design.image = new ImageButton(QString::fromUtf8(design.toolTip), QString::fromLatin1(design.themeIcon),
-                                       design.fallback, parent);
-        design.image->setObjectName(QString::fromLatin1(design.name));
-        design.image->setGeometry(design.place);
+        design.image
+            = toolwindow::placed(new ImageButton(QString::fromUtf8(design.toolTip),
+                                                 QString::fromLatin1(design.themeIcon), design.fallback, parent),
+                                 design.name, design.place);
     }
 }

@@ -27,7 +27,7 @@ namespace {
 class EscapeKey : public QObject
 {
 public:
-    EscapeKey(QWidget *window, QPushButton *cancelButton) : QObject(window), m_cancel(cancelButton) {}
+    EscapeKey(QWidget *window, QPushButton *cancelButton) : QObject(window), m_cancel(cancelButton) { }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {

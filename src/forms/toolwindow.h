@@ -49,13 +49,23 @@ template<class Control> void setTextIfChanged(Control *control, const QString &t
 // were made for one, and the texts fit them only in one of that size.
 void designFont(QWidget *window);
 
+// How every window builds its controls: each gets its design name, and its
+// design place unless a layout places it. A control a user acts on with no
+// caption, or label as its buddy, to be read out gets the name a screen
+// reader says for it.
+
+// Names an object (a timer, a control a layout places) after its design name.
+template<class Object> Object *named(Object *object, const char *name)
+{
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+
 // Names a control after its design name and puts it in its design place.
-// A control a user acts on with no caption or label beside it to be read
-// out gets the name a screen reader says for it.
 template<class Control>
 Control *placed(Control *control, const char *name, const QRect &place, const QString &spokenName = QString())
 {
-    control->setObjectName(QString::fromLatin1(name));
+    named(control, name);
     control->setGeometry(place);
     if (!spokenName.isEmpty())
         control->setAccessibleName(spokenName);

@@ -36,8 +36,7 @@ Frmcookies::Frmcookies(Services &services, QWidget *parent) : QWidget(parent), m
     Text2 = placed<QLineEdit>("Text2", twips::rect(120, 120, 2175, 285), this, QStringLiteral("Pasta dos perfis"));
     Text2->setText(m_services.cookies.profileRoot());
     Text3 = placed<QLineEdit>("Text3", twips::rect(2280, 120, 1215, 285), this, QStringLiteral("Nome do utilizador"));
-    Text4 = placed<QLineEdit>("Text4", twips::rect(3480, 120, 1575, 285), this,
-                              QStringLiteral("Subpasta dos cookies"));
+    Text4 = placed<QLineEdit>("Text4", twips::rect(3480, 120, 1575, 285), this, QStringLiteral("Subpasta dos cookies"));
     Text4->setText(m_services.cookies.cookieSubfolder());
     Text1->raise();
     Label1 = placed<QLabel>("Label1", twips::rect(120, 480, 495, 255), this);

@@ -7,8 +7,8 @@
 #include "beat.h"
 #include "filelists.h"
 #include "imagebutton.h"
-#include "toolwindow.h"
 #include "services.h"
+#include "toolwindow.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -57,9 +57,8 @@ void redFace(QWidget *control, qreal pointSize)
 
 void Form2::createControls()
 {
-    Check1 = new QCheckBox(QStringLiteral("Guardar Localização Das Musicas Ao Sair"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(twips::rect(120, 4920, 3375, 255));
+    Check1 = toolwindow::placed(new QCheckBox(QStringLiteral("Guardar Localização Das Musicas Ao Sair"), this),
+                                "Check1", twips::rect(120, 4920, 3375, 255));
     Check1->setChecked(true);
     redFace(Check1, 8.25);
     // The design's width fits its own font; a wider one still shows the

@@ -29,9 +29,8 @@ Form3::Form3(Services &services, QWidget *parent) : QWidget(parent), m_services(
     toolwindow::whiteBackground(this);
     resize(twips::size(4740, 3645));
 
-    Frame1 = new QGroupBox(QStringLiteral("Seleccionar pasta:"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips::rect(120, 0, 4455, 3495));
+    Frame1 = toolwindow::placed(new QGroupBox(QStringLiteral("Seleccionar pasta:"), this), "Frame1",
+                                twips::rect(120, 0, 4455, 3495));
     Text1 = toolwindow::placed<QLineEdit>("Text1", twips::rect(120, 2520, 4215, 285), Frame1,
                                           QStringLiteral("Pasta escolhida"));
     Dir1 = toolwindow::placed<DirList>("Dir1", twips::rect(120, 600, 4215, 1890), Frame1, QStringLiteral("Pastas"));
