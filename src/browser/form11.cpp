@@ -57,7 +57,7 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
     // The design gives the images no tool tips; a screen reader says what
     // each does. The browser's picture does nothing, as in the design, and
     // is still a stop of its own, named after the program.
-    ImageButton *Image1_0 = nullptr;
+    ImageButton *back = nullptr;
     createImageButtons(
         Picture1,
         {
@@ -66,15 +66,15 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
             {Image4, "Image4", "", "go-home", QStyle::SP_DirHomeIcon, twips::rect(2400, 0, 495, 495)},
             {Image3, "Image3", "", "process-stop", QStyle::SP_BrowserStop, twips::rect(1200, 0, 495, 495)},
             {Image2, "Image2", "", "go-next", QStyle::SP_ArrowForward, twips::rect(600, 0, 495, 495)},
-            {Image1_0, "Image1(0)", "", "go-previous", QStyle::SP_ArrowBack, twips::rect(0, 0, 495, 495)},
+            {back, "Image1(0)", "", "go-previous", QStyle::SP_ArrowBack, twips::rect(0, 0, 495, 495)},
         });
-    Image1.append(Image1_0);
+    Image1.append(back);
     Image6->setAccessibleName(QStringLiteral("Voltar à janela principal"));
     Image5->setAccessibleName(QStringLiteral("Ombrano"));
     Image4->setAccessibleName(QStringLiteral("Menu"));
     Image3->setAccessibleName(QStringLiteral("Parar"));
     Image2->setAccessibleName(QStringLiteral("Seguinte"));
-    Image1_0->setAccessibleName(QStringLiteral("Anterior"));
+    back->setAccessibleName(QStringLiteral("Anterior"));
 
     // Made after the tool bar, so Tab reaches the page after the bar's
     // controls; the bar stays drawn over it.
