@@ -107,9 +107,10 @@ void empty(QWidget *box)
     QTest::keyClick(box, Qt::Key_Delete);
 }
 
-// Key by key, as typed: Tab, Return and Esc as their keys, other
-// characters outside printable ASCII as the text of a key the keyboard has
-// no code for, as an input method sends them.
+// Key by key, as typed: Tab and Return as their keys, other characters
+// outside printable ASCII as the text of a key the keyboard has no code
+// for, as an input method sends them. The Esc key closes a tool window, so
+// its character comes the input method's way too.
 void type(QWidget *box, const QString &text)
 {
     for (const QChar c : text) {
@@ -118,8 +119,6 @@ void type(QWidget *box, const QString &text)
             key = Qt::Key_Tab;
         else if (c == u'\r' || c == u'\n')
             key = Qt::Key_Return;
-        else if (c == QChar(0x1b))
-            key = Qt::Key_Escape;
         if (key == Qt::Key_unknown && c.unicode() >= 0x20 && c.unicode() < 0x7f)
             QTest::keyClick(box, char(c.unicode()));
         else

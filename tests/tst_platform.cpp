@@ -282,7 +282,9 @@ private slots:
         window->installEventFilter(&reachedWindow);
         window->show();
         if (byKey) {
+            // Pressed on the key's release, as any button is.
             QTest::keyPress(image, Qt::Key_Space);
+            QTest::keyRelease(image, Qt::Key_Space);
         } else {
             QTest::mousePress(image, Qt::LeftButton);
             QTest::mouseRelease(image, Qt::LeftButton);

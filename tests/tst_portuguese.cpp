@@ -105,6 +105,9 @@ QStringList textsOf(QWidget *root)
     }
     for (QLineEdit *edit : root->findChildren<QLineEdit *>())
         texts << edit->placeholderText();
+    // What a screen reader says for a control.
+    for (QWidget *control : root->findChildren<QWidget *>())
+        texts << control->accessibleName();
     texts.removeAll(QString());
     return texts;
 }
@@ -364,6 +367,56 @@ private slots:
               "sexta-feira, 11 de dezembro de 2026", "terça-feira, 3 de novembro de 2026", "Limpar histórico",
               "Apagar o histórico todo? Não é possível desfazer."})
             QVERIFY2(shown.contains(QString::fromUtf8(text)), qPrintable(shown.join('|')));
+    }
+
+    // The names a screen reader says for the controls of every window.
+    void accessibleNamesSpeakPortuguese()
+    {
+        TestServices services;
+        QVERIFY(startOmbrano(*services.services));
+        services.windows->runCommand(QStringLiteral("seenotes"));
+        QStringList texts;
+        for (const QString &name : services.windows->windowNames()) {
+            QWidget *window = services.windows->show(name);
+            QVERIFY2(window, qPrintable(name));
+            // The names only: the design's own texts keep a word or two
+            // of English ("Page Setup").
+            for (QWidget *control : window->findChildren<QWidget *>())
+                texts << control->accessibleName();
+        }
+        texts.removeAll(QString());
+        const QStringList foreign = foreignWords(texts);
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QStringLiteral("; "))));
+        for (const char *text : {"Página",
+                                 "Endereço",
+                                 "Voltar à janela principal",
+                                 "Ombrano",
+                                 "Menu",
+                                 "Parar",
+                                 "Seguinte",
+                                 "Anterior",
+                                 "Erros",
+                                 "Limpar a lista",
+                                 "Esconder",
+                                 "Esconder as notas",
+                                 "Notas",
+                                 "Código fonte",
+                                 "Directório e nome do ficheiro",
+                                 "Músicas",
+                                 "Pasta escolhida",
+                                 "Pastas",
+                                 "Programas",
+                                 "Programa escolhido",
+                                 "Anti-vírus a correr",
+                                 "Onde está o anti-vírus",
+                                 "Pasta dos cookies a apagar",
+                                 "Pasta dos perfis",
+                                 "Nome do utilizador",
+                                 "Subpasta dos cookies",
+                                 "Bloqueados",
+                                 "Não bloquear estes",
+                                 "Janelas a restaurar"})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
     }
 
 private:

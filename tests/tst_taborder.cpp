@@ -83,8 +83,8 @@ private slots:
                                                     "Image8",    "Image7",     "Image6",        "Image5",  "Image4",
                                                     "Image3",    "Image2",     "Image1"};
         QTest::newRow("Form11") << "Form11"
-                                << "" << QStringList {"Text1",  "Image6",    "Image4",       "Image3",
-                                                      "Image2", "Image1(0)", "brwWebBrowser"};
+                                << "" << QStringList {"Text1",  "Image6", "Image5",    "Image4",
+                                                      "Image3", "Image2", "Image1(0)", "brwWebBrowser"};
         QTest::newRow("optionhomepage") << "optionhomepage"
                                         << "" << QStringList {"Command4", "Command3", "Command2", "Command1", "Text1"};
         QTest::newRow("Form6") << "Form6"

@@ -164,7 +164,8 @@ void walkWindow(WindowRegistry &windows, const QString &name)
             step(name + " click " + image->objectName(), [&] { QTest::mouseClick(image, Qt::LeftButton); });
     });
     eachControl<QAbstractButton>(windows, name, [&](QAbstractButton *button) {
-        if (button->isEnabled())
+        // The images were clicked above.
+        if (button->isEnabled() && !qobject_cast<ImageButton *>(button))
             step(name + " press " + button->objectName(), [&] { QTest::keyClick(button, Qt::Key_Space); });
     });
     eachControl<QLineEdit>(windows, name, [&](QLineEdit *box) {

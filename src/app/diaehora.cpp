@@ -15,19 +15,6 @@
 #include <QLocale>
 #include <QTimer>
 
-namespace {
-
-QLineEdit *readOnlyBox(const char *name, const QRect &place, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    box->setReadOnly(true);
-    return box;
-}
-
-} // namespace
-
 QString diaehora::dateText(const QDate &date)
 {
     return QLocale::c().toString(date, QStringLiteral("MM-dd-yyyy"));
@@ -54,14 +41,18 @@ diaehora::diaehora(Services &services, QWidget *parent) : QWidget(parent), m_ser
     // Not woken early: a tick just before the turn would show the old second.
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(60);
-    hour = readOnlyBox("hour", twips::rect(120, 960, 2895, 285), this);
-    day = readOnlyBox("day", twips::rect(120, 360, 2895, 285), this);
-    Image1
-        = new ImageButton(QStringLiteral("Ok"), QStringLiteral("emblem-default"), QStyle::SP_DialogApplyButton, this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips::rect(1320, 1320, 480, 480));
+    hour = toolwindow::placed<QLineEdit>("hour", twips::rect(120, 960, 2895, 285), this);
+    hour->setReadOnly(true);
+    day = toolwindow::placed<QLineEdit>("day", twips::rect(120, 360, 2895, 285), this);
+    day->setReadOnly(true);
+    Image1 = toolwindow::placed(
+        new ImageButton(QStringLiteral("Ok"), QStringLiteral("emblem-default"), QStyle::SP_DialogApplyButton, this),
+        "Image1", twips::rect(1320, 1320, 480, 480));
     Label2 = toolwindow::label(QStringLiteral("Hora:"), "Label2", twips::rect(120, 720, 735, 255), this);
+    Label2->setBuddy(hour);
     Label1 = toolwindow::label(QStringLiteral("Data:"), "Label1", twips::rect(120, 120, 615, 255), this);
+    Label1->setBuddy(day);
+    toolwindow::keyboardButtons(this);
 
     connect(Timer1, &QTimer::timeout, this, &diaehora::tick);
     connect(Image1, &ImageButton::clicked, this, [this] { WindowRegistry::closeWindow(this); });

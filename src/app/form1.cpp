@@ -44,18 +44,15 @@ Form1::Form1(Services &services, QWidget *parent) : QWidget(parent), m_services(
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(twips::size(6750, 5580));
 
-    Image1
-        = new ImageButton(QStringLiteral("Ok"), QStringLiteral("emblem-default"), QStyle::SP_DialogApplyButton, this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips::rect(3000, 5040, 480, 480));
+    Image1 = toolwindow::placed(
+        new ImageButton(QStringLiteral("Ok"), QStringLiteral("emblem-default"), QStyle::SP_DialogApplyButton, this),
+        "Image1", twips::rect(3000, 5040, 480, 480));
     Label2 = whiteLabel(QStringLiteral("Feito por: ") + author, "Label2", twips::rect(120, 720, 2415, 255), this);
     Label3 = whiteLabel(QStringLiteral("Brenholt"), "Label3", twips::rect(120, 240, 2055, 255), this);
     Label4 = whiteLabel(QStringLiteral("Update: 28/11/2004"), "Label4", twips::rect(120, 480, 1575, 255), this);
     Label5 = whiteLabel(QStringLiteral("Website:"), "Label5", twips::rect(120, 0, 735, 255), this);
 
-    Label6 = new QLabel(product::site(), this);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setGeometry(twips::rect(840, 0, 1815, 255));
+    Label6 = toolwindow::placed(new QLabel(product::site(), this), "Label6", twips::rect(840, 0, 1815, 255));
     QPalette blue = Label6->palette();
     blue.setColor(QPalette::WindowText, QColor(128, 128, 255));
     Label6->setPalette(blue);
@@ -71,6 +68,7 @@ Form1::Form1(Services &services, QWidget *parent) : QWidget(parent), m_services(
     // The link follows its caption on the same line.
     Label6->move(qMax(Label6->x(), Label5->geometry().right() + 1 + twips::toPixels(60)), Label6->y());
 
+    toolwindow::keyboardButtons(this);
     connect(Image1, &ImageButton::clicked, this, [this] { WindowRegistry::closeWindow(this); });
 }
 

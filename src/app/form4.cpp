@@ -37,15 +37,15 @@ Form4::Form4(Services &services, QWidget *parent) : QWidget(parent), m_services(
                                        this);
     Command1
         = toolwindow::whiteButton(QStringLiteral("Guardar Notas"), "Command1", twips::rect(120, 4800, 1335, 375), this);
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twips::rect(0, 0, 5895, 4695));
+    Text1 = toolwindow::placed<QPlainTextEdit>("Text1", twips::rect(0, 0, 5895, 4695), this, QStringLiteral("Notas"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The typing goes into the note: the first button would otherwise take
     // the focus, and the first space typed would press it.
     Text1->setFocus();
+
+    toolwindow::keyboardButtons(this, nullptr, Command3);
 
     connect(Command1, &QPushButton::clicked, this, &Form4::save);
     connect(Command2, &QPushButton::clicked, this, &Form4::abrir);

@@ -19,30 +19,27 @@ Form5::Form5(QWidget *parent) : QWidget(parent)
     toolwindow::whiteBackground(this);
     setFixedSize(twips::size(5175, 1665));
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(twips::rect(480, 120, 4575, 810));
+    List1 = toolwindow::placed<QListWidget>("List1", twips::rect(480, 120, 4575, 810), this, QStringLiteral("Erros"));
     List1->setSortingEnabled(false);
     QPalette listPalette = List1->palette();
     listPalette.setColor(QPalette::Base, Qt::white);
     List1->setPalette(listPalette);
 
-    Image3 = new ImageButton(QString(), QStringLiteral("edit-clear-all"), QStyle::SP_DialogResetButton, this);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setGeometry(twips::rect(3840, 1080, 480, 480));
+    // The design gives these two no tool tip; a screen reader says what they do.
+    Image3 = toolwindow::placed(
+        new ImageButton(QString(), QStringLiteral("edit-clear-all"), QStyle::SP_DialogResetButton, this), "Image3",
+        twips::rect(3840, 1080, 480, 480), QStringLiteral("Limpar a lista"));
+    Image2 = toolwindow::placed(new ImageButton(QString(), QStringLiteral("go-down"), QStyle::SP_ArrowDown, this),
+                                "Image2", twips::rect(4560, 1080, 480, 480), QStringLiteral("Esconder"));
 
-    Image2 = new ImageButton(QString(), QStringLiteral("go-down"), QStyle::SP_ArrowDown, this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(twips::rect(4560, 1080, 480, 480));
-
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips::rect(0, 120, 480, 480));
+    Image1 = toolwindow::placed<QLabel>("Image1", twips::rect(0, 120, 480, 480), this);
     Image1->setAlignment(Qt::AlignCenter);
     QIcon symbol = QIcon::fromTheme(QStringLiteral("dialog-error"));
     if (symbol.isNull())
         symbol = style()->standardIcon(QStyle::SP_MessageBoxCritical);
     Image1->setPixmap(symbol.pixmap(Image1->size() - QSize(4, 4)));
+
+    toolwindow::keyboardButtons(this);
 
     connect(Image3, &ImageButton::clicked, this, &Form5::clearLines);
     connect(Image2, &ImageButton::clicked, this, [this] { WindowRegistry::hideWindow(this); });

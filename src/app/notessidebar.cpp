@@ -6,6 +6,7 @@
 #include "form4.h"
 #include "imagebutton.h"
 #include "services.h"
+#include "toolwindow.h"
 #include "twips.h"
 #include "windowregistry.h"
 
@@ -31,9 +32,7 @@ NotesSideBar::NotesSideBar(Services &services, QWidget *parent) : QDockWidget(pa
     box->setMinimumHeight(1);
     setWidget(box);
 
-    Text1 = new QPlainTextEdit(box);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twips::rect(0, 0, 2415, 6735));
+    Text1 = toolwindow::placed<QPlainTextEdit>("Text1", twips::rect(0, 0, 2415, 6735), box, QStringLiteral("Notas"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -48,6 +47,9 @@ NotesSideBar::NotesSideBar(Services &services, QWidget *parent) : QDockWidget(pa
             {Image4, "Image4", "Modo Normal", "view-restore", QStyle::SP_FileIcon, twips::rect(1200, 6840, 495, 495)},
             {Image5, "Image5", "", "go-next", QStyle::SP_ArrowRight, twips::rect(1800, 6840, 495, 495)},
         });
+
+    // The design gives it no tool tip; a screen reader says what it does.
+    Image5->setAccessibleName(QStringLiteral("Esconder as notas"));
 
     connect(Image2, &ImageButton::clicked, this, &NotesSideBar::loadNote);
     connect(Image3, &ImageButton::clicked, this, &NotesSideBar::storeNote);

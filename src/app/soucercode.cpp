@@ -49,40 +49,32 @@ soucercode::soucercode(Services &services, QWidget *parent) : QWidget(parent), m
 
 void soucercode::createControls()
 {
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(twips::rect(120, 5400, 7335, 285));
-
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twips::rect(120, 0, 7335, 5295));
+    using toolwindow::placed;
+    Text2 = placed<QLineEdit>("Text2", twips::rect(120, 5400, 7335, 285), this,
+                              QStringLiteral("Directório e nome do ficheiro"));
+    Text1 = placed<QPlainTextEdit>("Text1", twips::rect(120, 0, 7335, 5295), this, QStringLiteral("Código fonte"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(twips::rect(120, 5880, 4815, 375));
+    Label3 = placed<QLabel>("Label3", twips::rect(120, 5880, 4815, 375), this);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(11.25);
     tahoma.setBold(true);
     Label3->setFont(tahoma);
 
-    Image2 = new ImageButton(QStringLiteral("Novo"), QStringLiteral("document-new"), QStyle::SP_FileIcon, this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(twips::rect(5160, 5760, 480, 480));
-    label2
-        = new ImageButton(QStringLiteral("Abrir"), QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, this);
-    label2->setObjectName(QStringLiteral("label2"));
-    label2->setGeometry(twips::rect(5760, 5760, 480, 480));
-    label1 = new ImageButton(QStringLiteral("Guardar"), QStringLiteral("document-save"), QStyle::SP_DialogSaveButton,
-                             this);
-    label1->setObjectName(QStringLiteral("label1"));
-    label1->setGeometry(twips::rect(6360, 5760, 480, 480));
-    Image1
-        = new ImageButton(QStringLiteral("Fechar"), QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips::rect(6960, 5760, 480, 480));
+    createImageButtons(
+        this,
+        {
+            {Image2, "Image2", "Novo", "document-new", QStyle::SP_FileIcon, twips::rect(5160, 5760, 480, 480)},
+            {label2, "label2", "Abrir", "document-open", QStyle::SP_DialogOpenButton,
+             twips::rect(5760, 5760, 480, 480)},
+            {label1, "label1", "Guardar", "document-save", QStyle::SP_DialogSaveButton,
+             twips::rect(6360, 5760, 480, 480)},
+            {Image1, "Image1", "Fechar", "window-close", QStyle::SP_DialogCloseButton,
+             twips::rect(6960, 5760, 480, 480)},
+        });
+    toolwindow::keyboardButtons(this);
 
     m_help = {
         {Label3, QString()},

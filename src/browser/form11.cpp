@@ -27,15 +27,6 @@ namespace {
 
 const QString notFoundPage = QStringLiteral("about:Página não encontrada!");
 
-ImageButton *toolImage(const char *name, const char *themeIcon, QStyle::StandardPixmap fallback, int left,
-                       QWidget *parent)
-{
-    auto *image = new ImageButton(QString(), QString::fromLatin1(themeIcon), fallback, parent);
-    image->setObjectName(QString::fromLatin1(name));
-    image->setGeometry(twips::rect(left, 0, 495, 495));
-    return image;
-}
-
 } // namespace
 
 Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
@@ -57,27 +48,40 @@ Form11::Form11(Services &services, QWidget *parent) : QWidget(parent), m_service
     Picture1->setGeometry(twips::rect(0, 3870, 8250, 495));
     // Made before the address box, so that Tab reaches it first; it sits in
     // the gap between the last image and the box.
-    imgSecurity = new ConnectionSign(this, Picture1);
-    imgSecurity->setObjectName(QStringLiteral("imgSecurity"));
-    imgSecurity->setGeometry(twips::rect(3765, 120, 285, 285));
-    Text1 = new QLineEdit(QStringLiteral("about:Tarvesk"), Picture1);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twips::rect(4080, 120, 5175, 285));
+    imgSecurity
+        = toolwindow::placed(new ConnectionSign(this, Picture1), "imgSecurity", twips::rect(3765, 120, 285, 285));
+    Text1 = toolwindow::placed<QLineEdit>("Text1", twips::rect(4080, 120, 5175, 285), Picture1,
+                                          QStringLiteral("Endereço"));
+    Text1->setText(QStringLiteral("about:Tarvesk"));
     toolwindow::takeAnyLength(Text1);
-    Image6 = toolImage("Image6", "go-up", QStyle::SP_ArrowUp, 3240, Picture1);
-    Image5 = toolImage("Image5", "web-browser", QStyle::SP_DesktopIcon, 1800, Picture1);
-    Image4 = toolImage("Image4", "go-home", QStyle::SP_DirHomeIcon, 2400, Picture1);
-    Image3 = toolImage("Image3", "process-stop", QStyle::SP_BrowserStop, 1200, Picture1);
-    Image2 = toolImage("Image2", "go-next", QStyle::SP_ArrowForward, 600, Picture1);
-    Image1.append(toolImage("Image1(0)", "go-previous", QStyle::SP_ArrowBack, 0, Picture1));
-    // A picture only: it does nothing, so Tab passes it by.
-    Image5->setFocusPolicy(Qt::NoFocus);
+    // The design gives the images no tool tips; a screen reader says what
+    // each does. The browser's picture does nothing, as in the design, and
+    // is still a stop of its own, named after the program.
+    ImageButton *back = nullptr;
+    createImageButtons(
+        Picture1,
+        {
+            {Image6, "Image6", "", "go-up", QStyle::SP_ArrowUp, twips::rect(3240, 0, 495, 495)},
+            {Image5, "Image5", "", "web-browser", QStyle::SP_DesktopIcon, twips::rect(1800, 0, 495, 495)},
+            {Image4, "Image4", "", "go-home", QStyle::SP_DirHomeIcon, twips::rect(2400, 0, 495, 495)},
+            {Image3, "Image3", "", "process-stop", QStyle::SP_BrowserStop, twips::rect(1200, 0, 495, 495)},
+            {Image2, "Image2", "", "go-next", QStyle::SP_ArrowForward, twips::rect(600, 0, 495, 495)},
+            {back, "Image1(0)", "", "go-previous", QStyle::SP_ArrowBack, twips::rect(0, 0, 495, 495)},
+        });
+    Image1.append(back);
+    Image6->setAccessibleName(QStringLiteral("Voltar à janela principal"));
+    Image5->setAccessibleName(QStringLiteral("Ombrano"));
+    Image4->setAccessibleName(QStringLiteral("Menu"));
+    Image3->setAccessibleName(QStringLiteral("Parar"));
+    Image2->setAccessibleName(QStringLiteral("Seguinte"));
+    back->setAccessibleName(QStringLiteral("Anterior"));
 
     // Made after the tool bar, so Tab reaches the page after the bar's
     // controls; the bar stays drawn over it.
     brwWebBrowser = m_services.browsers.create(this);
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
     brwWebBrowser->setHostWindow(this);
+    brwWebBrowser->setAccessibleName(QStringLiteral("Página"));
     brwWebBrowser->setGeometry(twips::rect(0, 0, 4695, 3135));
     Picture1->raise();
     brwWebBrowser->useZoomLevels(&m_services.zoom);

@@ -19,32 +19,26 @@ Form6::Form6(Services &services, QWidget *parent) : QWidget(parent), m_services(
     toolwindow::whiteBackground(this);
     resize(twips::size(4695, 2010));
 
-    Text3 = new QLineEdit(this);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setGeometry(twips::rect(0, 2640, 2055, 285));
+    // Hidden, and kept as the design has it: the line the browser windows
+    // read for their status bar is this box's text.
+    Text3 = toolwindow::placed<QLineEdit>("Text3", twips::rect(0, 2640, 2055, 285), this);
     Text3->setAlignment(Qt::AlignRight);
     Text3->hide();
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(twips::rect(120, 1080, 4455, 285));
+    Text2 = toolwindow::placed<QLineEdit>("Text2", twips::rect(120, 1080, 4455, 285), this);
     Text2->setReadOnly(true);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twips::rect(120, 360, 4455, 285));
+    Text1 = toolwindow::placed<QLineEdit>("Text1", twips::rect(120, 360, 4455, 285), this);
     Text1->setReadOnly(true);
-    Image2 = new ImageButton(QStringLiteral("Verificar Connecção!"), QStringLiteral("view-refresh"),
-                             QStyle::SP_BrowserReload, this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(twips::rect(3360, 1440, 480, 480));
-    Image1 = new ImageButton(QStringLiteral("Ok"), QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton, this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips::rect(4080, 1440, 480, 480));
-    Label2 = new QLabel(QStringLiteral("A sua conecção:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twips::rect(120, 840, 1455, 255));
-    Label1 = new QLabel(QStringLiteral("Connecção:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twips::rect(120, 120, 2055, 255));
+    Image2 = toolwindow::placed(new ImageButton(QStringLiteral("Verificar Connecção!"), QStringLiteral("view-refresh"),
+                                                QStyle::SP_BrowserReload, this),
+                                "Image2", twips::rect(3360, 1440, 480, 480));
+    Image1 = toolwindow::placed(
+        new ImageButton(QStringLiteral("Ok"), QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton, this), "Image1",
+        twips::rect(4080, 1440, 480, 480));
+    Label2 = toolwindow::label(QStringLiteral("A sua conecção:"), "Label2", twips::rect(120, 840, 1455, 255), this);
+    Label2->setBuddy(Text2);
+    Label1 = toolwindow::label(QStringLiteral("Connecção:"), "Label1", twips::rect(120, 120, 2055, 255), this);
+    Label1->setBuddy(Text1);
+    toolwindow::keyboardButtons(this);
 
     connect(Image2, &ImageButton::clicked, this, &Form6::showConnected);
     connect(Image1, &ImageButton::clicked, this, [this] { WindowRegistry::closeWindow(this); });

@@ -22,19 +22,14 @@
 #include <QStatusBar>
 #include <QTimer>
 
-namespace {
-
-template<class T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace
+using toolwindow::named;
 
 void frmBrowser::createControls()
 {
     Timprogbar = named(new BeatTimer(m_services.beat, 1000, this), "Timprogbar");
+    // Hidden, and kept as the design has it: the page's progress and its
+    // whole, as the progress engine last read them, which the bar's timer
+    // compares with the next reading.
     txtval = named(new QLineEdit(this), "txtval");
     txtval->setGeometry(twips::rect(120, 1320, 150, 285));
     txtval->setFrame(false);
@@ -100,6 +95,7 @@ void frmBrowser::createControls()
     brwWebBrowser = m_services.browsers.create(this);
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
     brwWebBrowser->setHostWindow(this);
+    brwWebBrowser->setAccessibleName(QStringLiteral("Página"));
     brwWebBrowser->setGeometry(twips::rect(0, 1200, 11880, 7095));
     brwWebBrowser->useZoomLevels(&m_services.zoom);
     lblZoom = new ZoomLabel(*brwWebBrowser, this);
@@ -112,6 +108,7 @@ void frmBrowser::createControls()
 
     Label1 = named(new QLabel(QStringLiteral("Pesquisa rápida:"), this), "Label1");
     Label1->setGeometry(twips::rect(7320, 120, 1575, 255));
+    Label1->setBuddy(Txtgoogle);
     lblAddress = named(new QLabel(QStringLiteral("&Endereço:"), this), "lblAddress");
     lblAddress->setGeometry(twips::rect(0, 600, 3075, 255));
     lblAddress->setBuddy(cboAddress);

@@ -60,6 +60,8 @@ frmHistory::frmHistory(Services &services, QWidget *parent) :
     layout->addWidget(lstHistory, 1);
     layout->addWidget(cmdClear, 0, Qt::AlignRight);
 
+    toolwindow::keyboardButtons(this);
+
     connect(txtSearch, &QLineEdit::textChanged, m_model, &HistoryModel::setSearchText);
     connect(lstHistory, &QListView::doubleClicked, this, &frmHistory::openCurrent);
     // A menu that pops up and returns: its choice comes in its own time.

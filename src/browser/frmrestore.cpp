@@ -29,6 +29,7 @@ frmRestore::frmRestore(QWidget *parent) : QWidget(parent)
     lblInfo->setWordWrap(true);
     lstWindows = new QListWidget(this);
     lstWindows->setObjectName(QStringLiteral("lstWindows"));
+    lstWindows->setAccessibleName(QStringLiteral("Janelas a restaurar"));
     cmdRestore = new QPushButton(QStringLiteral("Restaurar as marcadas"), this);
     cmdRestore->setObjectName(QStringLiteral("cmdRestore"));
     cmdRestore->setEnabled(false);
@@ -46,6 +47,8 @@ frmRestore::frmRestore(QWidget *parent) : QWidget(parent)
     column->addWidget(lblInfo);
     column->addWidget(lstWindows, 1);
     column->addLayout(buttons);
+
+    toolwindow::keyboardButtons(this, cmdRestore);
 
     connect(lstWindows, &QListWidget::itemChanged, this, [this] { cmdRestore->setEnabled(!ticked().isEmpty()); });
     connect(cmdRestore, &QPushButton::clicked, this, [this] { choose(true); });

@@ -23,9 +23,8 @@ optionhomepage::optionhomepage(Services &services, QWidget *parent) : QWidget(pa
     resize(twips::size(4725, 2685));
     toolwindow::designFont(this);
 
-    Frame1 = new QGroupBox(QStringLiteral("Definir HomePage para o Ombrano"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips::rect(120, 0, 4455, 2535));
+    Frame1 = toolwindow::placed(new QGroupBox(QStringLiteral("Definir HomePage para o Ombrano"), this), "Frame1",
+                                twips::rect(120, 0, 4455, 2535));
     Command4
         = toolwindow::whiteButton(QStringLiteral("Aplicar"), "Command4", twips::rect(960, 2040, 1095, 375), Frame1);
     Command3
@@ -34,18 +33,18 @@ optionhomepage::optionhomepage(Services &services, QWidget *parent) : QWidget(pa
                                        twips::rect(1800, 1440, 2535, 375), Frame1);
     Command1 = toolwindow::whiteButton(QStringLiteral("Página em branco"), "Command1",
                                        twips::rect(120, 1440, 1575, 375), Frame1);
-    Text1 = new QLineEdit(Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twips::rect(120, 1080, 4215, 285));
+    Text1 = toolwindow::placed(new QLineEdit(Frame1), "Text1", twips::rect(120, 1080, 4215, 285));
     // The home page is stored as typed, however long.
     toolwindow::takeAnyLength(Text1);
-    Label1 = new QLabel(QStringLiteral("É recomendado definir aqui a webpage pois assim estará livre de Ad-awares, "
-                                       "Spywares, virus, etc, que possam infectar o seu browser de internet!"),
-                        Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twips::rect(120, 360, 4215, 735));
+    Label1 = toolwindow::placed(
+        new QLabel(QStringLiteral("É recomendado definir aqui a webpage pois assim estará livre de Ad-awares, "
+                                  "Spywares, virus, etc, que possam infectar o seu browser de internet!"),
+                   Frame1),
+        "Label1", twips::rect(120, 360, 4215, 735));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    toolwindow::keyboardButtons(this, Command4, Command3);
 
     connect(Command1, &QPushButton::clicked, this,
             [this] { Text1->setText(QStringLiteral("about:Ombrano Explorer")); });

@@ -2,96 +2,98 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imagebutton.h"
 
+#include "toolwindow.h"
+
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+namespace {
+
+// Room left around the picture for the focus frame.
+constexpr int margin = 2;
+
+} // namespace
+
 ImageButton::ImageButton(const QString &toolTip, const QString &themeIcon, QStyle::StandardPixmap fallback,
                          QWidget *parent) :
-    QLabel(parent),
+    QAbstractButton(parent),
     m_themeIcon(themeIcon), m_fallback(fallback)
 {
     setToolTip(toolTip);
     setAccessibleName(toolTip);
+    // Never drawn: what the button says, for whatever reads buttons' texts.
+    setText(toolTip);
     setCursor(Qt::PointingHandCursor);
-    setAlignment(Qt::AlignCenter);
+    // Tab only: a click on a picture leaves the focus where it was, as the
+    // design's pictures did.
     setFocusPolicy(Qt::TabFocus);
 }
 
-const QIcon &ImageButton::icon()
+const QIcon &ImageButton::picture() const
 {
-    if (!m_icon) {
-        m_icon = QIcon::fromTheme(m_themeIcon);
-        if (m_icon->isNull())
-            m_icon = style()->standardIcon(m_fallback);
+    if (!m_picture) {
+        m_picture = QIcon::fromTheme(m_themeIcon);
+        if (m_picture->isNull())
+            m_picture = style()->standardIcon(m_fallback);
     }
-    return *m_icon;
+    return *m_picture;
 }
 
+QPixmap ImageButton::pixmap() const
+{
+    const int side = qMax(8, qMin(width(), height()) - 2 * margin);
+    return picture().pixmap(side, side, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+}
+
+QSize ImageButton::sizeHint() const
+{
+    return QSize(32, 32);
+}
+
+// Enter presses the button at once, as it does a push button with the
+// focus; Space is the button's own, pressed on its release.
 void ImageButton::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        // Taken here, so that nothing goes on to the parent; the click
-        // comes last, as a handler may close this button's window.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
         event->accept();
-        emit clicked();
+        click();
         return;
     }
-    QLabel::keyPressEvent(event);
+    QAbstractButton::keyPressEvent(event);
 }
 
-// A focused image shows the usual focus frame, so that a keyboard user sees
-// which one Space would press.
-void ImageButton::paintEvent(QPaintEvent *event)
+void ImageButton::paintEvent(QPaintEvent *)
 {
-    QLabel::paintEvent(event);
+    QStylePainter painter(this);
+    const QPixmap drawn = pixmap();
+    const qreal ratio = drawn.devicePixelRatio();
+    QRect place(QPoint(), (QSizeF(drawn.size()) / ratio).toSize());
+    place.moveCenter(rect().center());
+    // Held down, the picture sinks by a pixel to the right and down.
+    if (isDown())
+        place.translate(1, 1);
+    painter.drawPixmap(place, drawn);
     if (!hasFocus())
         return;
-    QStylePainter painter(this);
     QStyleOptionFocusRect frame;
     frame.initFrom(this);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
-// The label has its release first and the event is taken, so that it is
-// not passed on to the parent: the click comes last, and nothing of the
-// button is touched after it, as a handler may close the button's window.
-void ImageButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    QLabel::mouseReleaseEvent(event);
-    if (!click)
-        return;
-    event->accept();
-    emit clicked();
-}
-
-void ImageButton::resizeEvent(QResizeEvent *event)
-{
-    drawPicture();
-    QLabel::resizeEvent(event);
-}
-
-void ImageButton::drawPicture()
-{
-    const int side = qMax(8, qMin(width(), height()) - 4);
-    setPixmap(icon().pixmap(side, side));
-}
-
 void ImageButton::setPicture(const QIcon &picture)
 {
-    m_icon = picture;
-    drawPicture();
+    m_picture = picture;
+    update();
 }
 
 void createImageButtons(QWidget *parent, std::initializer_list<ImageButtonDesign> designs)
 {
     for (const ImageButtonDesign &design : designs) {
-        design.image = new ImageButton(QString::fromUtf8(design.toolTip), QString::fromLatin1(design.themeIcon),
-                                       design.fallback, parent);
-        design.image->setObjectName(QString::fromLatin1(design.name));
-        design.image->setGeometry(design.place);
+        design.image
+            = toolwindow::placed(new ImageButton(QString::fromUtf8(design.toolTip),
+                                                 QString::fromLatin1(design.themeIcon), design.fallback, parent),
+                                 design.name, design.place);
     }
 }

@@ -2,19 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLabel>
+#include <QAbstractButton>
+#include <QIcon>
 #include <QRect>
 #include <QStyle>
 
 #include <initializer_list>
 #include <optional>
 
-// A picture that acts as a button: a tool tip, a pointing hand over it and a
-// click signal. The picture comes from the desktop's icon theme, with one of
-// the style's own icons where the theme has none. It takes the keyboard focus
-// with Tab and is pressed with Space or Enter; screen readers name it by its
-// tool tip.
-class ImageButton : public QLabel
+// A button drawn as a picture, with no face of its own: a tool tip, a
+// pointing hand over it, a focus frame while it has the keyboard focus and
+// the picture pushed in while it is held down. The picture comes from the
+// desktop's icon theme, with one of the style's own icons where the theme has
+// none. It takes the keyboard focus with Tab and is pressed with Space (on
+// its release, as any button) or Enter; screen readers hear a button named by
+// its tool tip. The click is the button's last act, so that a handler may
+// close the button's window.
+class ImageButton : public QAbstractButton
 {
     Q_OBJECT
 public:
@@ -23,19 +27,17 @@ public:
 
     // Shows this picture from now on instead of the one named at creation.
     void setPicture(const QIcon &picture);
+    // The picture as the button draws it at its present size.
+    QPixmap pixmap() const;
 
-signals:
-    void clicked();
+    QSize sizeHint() const override;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    const QIcon &icon();
-    void drawPicture();
+    const QIcon &picture() const;
 
     QString m_themeIcon;
     QStyle::StandardPixmap m_fallback;
@@ -43,7 +45,7 @@ private:
     // theme costs a few milliseconds a name, which a window shown at start
     // would otherwise spend before its page begins to load, and a hidden
     // one would spend for nothing.
-    std::optional<QIcon> m_icon;
+    mutable std::optional<QIcon> m_picture;
 };
 
 // One image button as a window's design gives it: the member that keeps it,

@@ -3,12 +3,15 @@
 #include "toolwindow.h"
 
 #include "twips.h"
+#include "windowregistry.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -16,6 +19,45 @@
 #include <limits>
 
 namespace toolwindow {
+
+namespace {
+
+// Esc reaches the window when the control with the focus leaves it unused
+// (an open list or menu takes it first).
+class EscapeKey : public QObject
+{
+public:
+    EscapeKey(QWidget *window, QPushButton *cancelButton) : QObject(window), m_cancel(cancelButton) { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        // Either may close the window: it is the last thing done here.
+        if (m_cancel)
+            m_cancel->click();
+        else
+            WindowRegistry::closeWindow(static_cast<QWidget *>(watched));
+        return true;
+    }
+
+private:
+    QPointer<QPushButton> m_cancel;
+};
+
+} // namespace
+
+void keyboardButtons(QWidget *window, QPushButton *defaultButton, QPushButton *cancelButton)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        button->setAutoDefault(true);
+    if (defaultButton)
+        defaultButton->setDefault(true);
+    window->installEventFilter(new EscapeKey(window, cancelButton));
+}
 
 void whiteBackground(QWidget *window)
 {

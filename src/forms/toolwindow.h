@@ -49,19 +49,41 @@ template<class Control> void setTextIfChanged(Control *control, const QString &t
 // were made for one, and the texts fit them only in one of that size.
 void designFont(QWidget *window);
 
-// Names a control after its design name and puts it in its design place.
-template<class Control> Control *placed(Control *control, const char *name, const QRect &place)
+// How every window builds its controls: each gets its design name, and its
+// design place unless a layout places it. A control a user acts on with no
+// caption, or label as its buddy, to be read out gets the name a screen
+// reader says for it.
+
+// Names an object (a timer, a control a layout places) after its design name.
+template<class Object> Object *named(Object *object, const char *name)
 {
-    control->setObjectName(QString::fromLatin1(name));
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+
+// Names a control after its design name and puts it in its design place.
+template<class Control>
+Control *placed(Control *control, const char *name, const QRect &place, const QString &spokenName = QString())
+{
+    named(control, name);
     control->setGeometry(place);
+    if (!spokenName.isEmpty())
+        control->setAccessibleName(spokenName);
     return control;
 }
 
 // A new control with its design name, in its place on the parent.
-template<class Control> Control *placed(const char *name, const QRect &place, QWidget *parent)
+template<class Control>
+Control *placed(const char *name, const QRect &place, QWidget *parent, const QString &spokenName = QString())
 {
-    return placed(new Control(parent), name, place);
+    return placed(new Control(parent), name, place, spokenName);
 }
+
+// The keyboard's buttons of a tool window: Esc presses the cancel button,
+// or closes the window as its close box would where it has none; Enter
+// presses the push button that has the focus; the default button is drawn
+// as the one the window expects. Either button may be null.
+void keyboardButtons(QWidget *window, QPushButton *defaultButton = nullptr, QPushButton *cancelButton = nullptr);
 
 // Names the window and gives it its caption, white background, design size
 // in twips and the 8-point font the design's places were made for.

@@ -30,13 +30,17 @@ Form10::Form10(Services &services, QWidget *parent) : QWidget(parent), m_service
     Command2
         = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command2", twips::rect(2760, 2880, 1335, 375), this);
     Command1 = toolwindow::whiteButton(QStringLiteral("Escolher"), "Command1", twips::rect(480, 2880, 1335, 375), this);
-    Text1 = toolwindow::placed(new QLineEdit(this), "Text1", twips::rect(120, 2400, 4455, 285));
-    File1 = toolwindow::placed(new FileList(this), "File1", twips::rect(2520, 120, 2055, 2175));
+    Text1 = toolwindow::placed(new QLineEdit(this), "Text1", twips::rect(120, 2400, 4455, 285),
+                               QStringLiteral("Programa escolhido"));
+    File1 = toolwindow::placed(new FileList(this), "File1", twips::rect(2520, 120, 2055, 2175),
+                               QStringLiteral("Programas"));
     // Linux programs carry no extension: the executable bit counts too.
     File1->executablesToo = true;
     File1->setPattern(QStringLiteral("*.exe;*.com"));
-    Dir1 = toolwindow::placed(new DirList(this), "Dir1", twips::rect(120, 480, 2295, 1890));
+    Dir1 = toolwindow::placed(new DirList(this), "Dir1", twips::rect(120, 480, 2295, 1890), QStringLiteral("Pastas"));
     Drive1 = toolwindow::placed(new DriveList(this), "Drive1", twips::rect(120, 120, 2295, 315));
+
+    toolwindow::keyboardButtons(this, Command1, Command2);
 
     connect(Drive1, &DriveList::driveChanged, this, &Form10::driveChanged);
     connect(Dir1, &DirList::pathChanged, this, [this] { tryStep([this] { File1->setPath(Dir1->path()); }); });

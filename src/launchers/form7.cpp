@@ -49,7 +49,8 @@ Form7::Form7(Services &services, QWidget *parent) : QWidget(parent), m_services(
         = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command5", twips::rect(2400, 720, 1695, 375), Frame3);
     Command4 = toolwindow::whiteButton(QStringLiteral("Correr Anti-Virus"), "Command4",
                                        twips::rect(360, 720, 1695, 375), Frame3);
-    Text2 = toolwindow::placed(new QLineEdit(Frame3), "Text2", twips::rect(120, 240, 4215, 285));
+    Text2 = toolwindow::placed(new QLineEdit(Frame3), "Text2", twips::rect(120, 240, 4215, 285),
+                               QStringLiteral("Anti-vírus a correr"));
     Text2->setText(QStringLiteral("Nenhum antivirus seleccionado..."));
 
     Frame1 = toolwindow::placed(new QGroupBox(this), "Frame1", twips::rect(120, 1320, 4455, 1935));
@@ -67,7 +68,9 @@ Form7::Form7(Services &services, QWidget *parent) : QWidget(parent), m_services(
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Command1 = toolwindow::whiteButton(QStringLiteral("..."), "Command1", twips::rect(3960, 960, 375, 255), Frame1);
-    Text1 = toolwindow::placed(new QLineEdit(Frame1), "Text1", twips::rect(120, 960, 3735, 285));
+    Text1 = toolwindow::placed(new QLineEdit(Frame1), "Text1", twips::rect(120, 960, 3735, 285),
+                               QStringLiteral("Onde está o anti-vírus"));
+    toolwindow::keyboardButtons(this, Command4, Command5);
 
     const auto close = [this] { WindowRegistry::closeWindow(this); };
     connect(Command5, &QPushButton::clicked, this, close);

@@ -38,12 +38,15 @@ ConfigForms::ConfigForms(Services &services, QWidget *parent) : QWidget(parent),
         field.label->setText(QString::fromUtf8(field.caption));
         setDesignFont(field.label, QString(), 8, field.label->text(), field.label->width());
         field.box = placed<QLineEdit>(field.boxName, twips::rect(1200, top, 4095, 285), this);
+        field.label->setBuddy(field.box);
         top += 360;
     }
     maskWithStars(Text4);
     Command3 = toolwindow::whiteButton(QStringLiteral("Ok"), "Command3", twips::rect(1440, 3240, 1095, 375), this);
     Command2
         = toolwindow::whiteButton(QStringLiteral("Cancelar"), "Command2", twips::rect(3000, 3240, 1215, 375), this);
+
+    keyboardButtons(this, Command3, Command2);
 
     connect(Command3, &QPushButton::clicked, this, [this] {
         const QStringList keys = formprofile::keys();

@@ -102,6 +102,8 @@ Form9::Form9(Services &services, QWidget *parent) : QWidget(parent), m_services(
     for (QPushButton *button : {Command5, Command4, Command3, Command2, Command1})
         button->setCursor(Qt::PointingHandCursor);
 
+    toolwindow::keyboardButtons(this, Command1);
+
     connect(Command4, &QPushButton::clicked, this,
             [this] { tryStep([this] { setBoxText(Text2, mEnigmaPRO::Encrypt(boxText(Text5), Text1->text())); }); });
     connect(Command3, &QPushButton::clicked, this, [this] {

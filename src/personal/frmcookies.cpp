@@ -23,17 +23,6 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace {
-
-QLineEdit *textBox(const QString &text, const char *name, const QRect &place, QWidget *parent)
-{
-    auto *box = toolwindow::placed<QLineEdit>(name, place, parent);
-    box->setText(text);
-    return box;
-}
-
-} // namespace
-
 Frmcookies::Frmcookies(Services &services, QWidget *parent) : QWidget(parent), m_services(services)
 {
     using namespace toolwindow;
@@ -42,22 +31,28 @@ Frmcookies::Frmcookies(Services &services, QWidget *parent) : QWidget(parent), m
     // The three parts lie side by side under the whole path, which is the
     // one the deletion uses: the path is drawn on top and can be edited.
     // Made in the window's order, so Tab goes to the path before its parts.
-    Text1 = textBox(QString(), "Text1", twips::rect(120, 120, 4935, 285), this);
-    Text2 = textBox(m_services.cookies.profileRoot(), "Text2", twips::rect(120, 120, 2175, 285), this);
-    Text3 = textBox(QString(), "Text3", twips::rect(2280, 120, 1215, 285), this);
-    Text4 = textBox(m_services.cookies.cookieSubfolder(), "Text4", twips::rect(3480, 120, 1575, 285), this);
+    Text1 = placed<QLineEdit>("Text1", twips::rect(120, 120, 4935, 285), this,
+                              QStringLiteral("Pasta dos cookies a apagar"));
+    Text2 = placed<QLineEdit>("Text2", twips::rect(120, 120, 2175, 285), this, QStringLiteral("Pasta dos perfis"));
+    Text2->setText(m_services.cookies.profileRoot());
+    Text3 = placed<QLineEdit>("Text3", twips::rect(2280, 120, 1215, 285), this, QStringLiteral("Nome do utilizador"));
+    Text4 = placed<QLineEdit>("Text4", twips::rect(3480, 120, 1575, 285), this, QStringLiteral("Subpasta dos cookies"));
+    Text4->setText(m_services.cookies.cookieSubfolder());
     Text1->raise();
     Label1 = placed<QLabel>("Label1", twips::rect(120, 480, 495, 255), this);
     Label1->setText(QStringLiteral("Status:"));
     setDesignFont(Label1, QStringLiteral("Tahoma"), 8.25, Label1->text(), Label1->width());
-    status = textBox(QString(), "status", twips::rect(120, 720, 3495, 285), this);
+    status = placed<QLineEdit>("status", twips::rect(120, 720, 3495, 285), this);
     status->setReadOnly(true);
+    Label1->setBuddy(status);
     createImageButtons(
         this,
         {
             {Image1, "Image1", "Apagar cookies", "edit-delete", QStyle::SP_TrashIcon, twips::rect(3840, 480, 480, 480)},
             {Image2, "Image2", "Ok", "dialog-ok", QStyle::SP_DialogOkButton, twips::rect(4560, 480, 480, 480)},
         });
+
+    keyboardButtons(this);
 
     connect(Image1, &ImageButton::clicked, this, &Frmcookies::deleteCookies);
     connect(Image2, &ImageButton::clicked, this, [this] { WindowRegistry::closeWindow(this); });

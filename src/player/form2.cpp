@@ -60,6 +60,7 @@ Form2::Form2(Services &services, QWidget *parent) : QWidget(parent), wmp(service
     toolwindow::whiteBackground(this);
     resize(twips::size(7590, 5190));
     createControls();
+    toolwindow::keyboardButtons(this);
     connectControls();
     enableTimer();
 }

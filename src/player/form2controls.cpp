@@ -8,6 +8,7 @@
 #include "filelists.h"
 #include "imagebutton.h"
 #include "services.h"
+#include "toolwindow.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -56,9 +57,8 @@ void redFace(QWidget *control, qreal pointSize)
 
 void Form2::createControls()
 {
-    Check1 = new QCheckBox(QStringLiteral("Guardar Localização Das Musicas Ao Sair"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(twips::rect(120, 4920, 3375, 255));
+    Check1 = toolwindow::placed(new QCheckBox(QStringLiteral("Guardar Localização Das Musicas Ao Sair"), this),
+                                "Check1", twips::rect(120, 4920, 3375, 255));
     Check1->setChecked(true);
     redFace(Check1, 8.25);
     // The design's width fits its own font; a wider one still shows the
@@ -71,9 +71,7 @@ void Form2::createControls()
     // scans, or while the window is shown (wakeTimer).
     Timer1 = new BeatTimer(m_services.beat, 60, this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    File1 = new FileList(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(twips::rect(120, 1920, 7335, 2955));
+    File1 = toolwindow::placed<FileList>("File1", twips::rect(120, 1920, 7335, 2955), this, QStringLiteral("Músicas"));
     File1->setPattern(filePattern);
     redFace(File1, 8.25);
 

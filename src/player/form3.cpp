@@ -29,23 +29,19 @@ Form3::Form3(Services &services, QWidget *parent) : QWidget(parent), m_services(
     toolwindow::whiteBackground(this);
     resize(twips::size(4740, 3645));
 
-    Frame1 = new QGroupBox(QStringLiteral("Seleccionar pasta:"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips::rect(120, 0, 4455, 3495));
-    Text1 = new QLineEdit(Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twips::rect(120, 2520, 4215, 285));
-    Dir1 = new DirList(Frame1);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(twips::rect(120, 600, 4215, 1890));
-    Drive1 = new DriveList(Frame1);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setGeometry(twips::rect(120, 240, 4215, 315));
+    Frame1 = toolwindow::placed(new QGroupBox(QStringLiteral("Seleccionar pasta:"), this), "Frame1",
+                                twips::rect(120, 0, 4455, 3495));
+    Text1 = toolwindow::placed<QLineEdit>("Text1", twips::rect(120, 2520, 4215, 285), Frame1,
+                                          QStringLiteral("Pasta escolhida"));
+    Dir1 = toolwindow::placed<DirList>("Dir1", twips::rect(120, 600, 4215, 1890), Frame1, QStringLiteral("Pastas"));
+    Drive1 = toolwindow::placed<DriveList>("Drive1", twips::rect(120, 240, 4215, 315), Frame1);
     createImageButtons(
         Frame1,
         {
             {Image1, "Image1", "Ok", "emblem-default", QStyle::SP_DialogApplyButton, twips::rect(3840, 2880, 480, 480)},
         });
+
+    toolwindow::keyboardButtons(this);
 
     connect(Drive1, &DriveList::driveChanged, this, &Form3::driveChanged);
     connect(Dir1, &DirList::pathChanged, this, [this](const QString &path) { Text1->setText(path); });

@@ -8,6 +8,7 @@
 #include "product.h"
 #include "services.h"
 #include "settingsstore.h"
+#include "toolwindow.h"
 #include "twips.h"
 #include "windowregistry.h"
 
@@ -62,9 +63,8 @@ Picture1::Picture1(Services &services, QWidget *parent) : QWidget(parent), m_ser
                            {Image1, "Image1", "Ver em modo Normal", "view-restore", QStyle::SP_TitleBarNormalButton,
                             twips::rect(9840, 0, 255, 255)},
                        });
-    Check1 = new QCheckBox(QStringLiteral("Esconder Barra"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(twips::rect(10200, 0, 1695, 255));
+    Check1 = toolwindow::placed(new QCheckBox(QStringLiteral("Esconder Barra"), this), "Check1",
+                                twips::rect(10200, 0, 1695, 255));
     Check1->resize(qMax(Check1->width(), Check1->sizeHint().width()), Check1->height());
 
     // A store that cannot be written leaves the bar as the user set it.

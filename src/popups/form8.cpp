@@ -27,14 +27,6 @@ namespace {
 
 const QString caption = QStringLiteral("Ombrano - Bloquear Pop-Ups");
 
-QListWidget *list(const char *name, const QRect &place, QWidget *parent)
-{
-    auto *box = new QListWidget(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    return box;
-}
-
 // Where the beep choice is kept, under the program's title.
 const QString optionsSection = QStringLiteral("Options");
 const QString beepKey = QStringLiteral("Beep");
@@ -53,17 +45,18 @@ Form8::Form8(Services &services, QWidget *parent) : QWidget(parent), m_services(
     small.setPointSizeF(8.25);
     setFont(small);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips::rect(120, 0, 6015, 4575));
+    Frame1 = toolwindow::placed<QGroupBox>("Frame1", twips::rect(120, 0, 6015, 4575), this);
     Label1 = toolwindow::label(QStringLiteral("Bloqueados:"), "Label1", twips::rect(120, 240, 975, 255), Frame1);
-    lstBlockedUrls = list("lstBlockedUrls", twips::rect(120, 480, 5775, 1395), Frame1);
+    lstBlockedUrls = toolwindow::placed<QListWidget>("lstBlockedUrls", twips::rect(120, 480, 5775, 1395), Frame1,
+                                                     QStringLiteral("Bloqueados"));
+    Label1->setBuddy(lstBlockedUrls);
     Label2
         = toolwindow::label(QStringLiteral("Não bloquear estes:"), "Label2", twips::rect(120, 2040, 2055, 255), Frame1);
-    lstWhiteList = list("lstWhiteList", twips::rect(120, 2280, 5775, 1590), Frame1);
-    chkBeep = new QCheckBox(QStringLiteral("Fazer Beep ao bloquear"), Frame1);
-    chkBeep->setObjectName(QStringLiteral("chkBeep"));
-    chkBeep->setGeometry(twips::rect(120, 4080, 2175, 255));
+    lstWhiteList = toolwindow::placed<QListWidget>("lstWhiteList", twips::rect(120, 2280, 5775, 1590), Frame1,
+                                                   QStringLiteral("Não bloquear estes"));
+    Label2->setBuddy(lstWhiteList);
+    chkBeep = toolwindow::placed(new QCheckBox(QStringLiteral("Fazer Beep ao bloquear"), Frame1), "chkBeep",
+                                 twips::rect(120, 4080, 2175, 255));
     for (QWidget *text : std::initializer_list<QWidget *> {Label1, Label2, chkBeep})
         toolwindow::fitToText(text);
     createImageButtons(
@@ -75,6 +68,8 @@ Form8::Form8(Services &services, QWidget *parent) : QWidget(parent), m_services(
              twips::rect(4680, 3960, 480, 480)},
             {Image2, "Image2", "Ok", "emblem-default", QStyle::SP_DialogApplyButton, twips::rect(5400, 3960, 480, 480)},
         });
+
+    toolwindow::keyboardButtons(this);
 
     // Runs only while the blocker is activated: a tick of a deactivated
     // blocker would change nothing.

@@ -68,9 +68,9 @@ frmupdate::frmupdate(Services &services, QWidget *parent) : QWidget(parent), m_s
     toolwindow::whiteBackground(this);
     resize(twips::size(5085, 1005));
 
-    TxtVersion = new QLineEdit(this);
-    TxtVersion->setObjectName(QStringLiteral("TxtVersion"));
-    TxtVersion->setGeometry(twips::rect(120, 1080, 2175, 375));
+    // Hidden, and kept as the design has it: the window's record of the
+    // version the update page told, which the comparison reads back.
+    TxtVersion = toolwindow::placed<QLineEdit>("TxtVersion", twips::rect(120, 1080, 2175, 375), this);
     TxtVersion->hide();
 
     // Runs from Load until the check starts on its second tick, never after.
@@ -78,9 +78,8 @@ frmupdate::frmupdate(Services &services, QWidget *parent) : QWidget(parent), m_s
     Timer3->setObjectName(QStringLiteral("Timer3"));
     connect(Timer3, &BeatTimer::timeout, this, [this] { tick(); });
 
-    Frame1 = new QGroupBox(QStringLiteral("Version Query"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips::rect(120, 0, 4815, 855));
+    Frame1 = toolwindow::placed(new QGroupBox(QStringLiteral("Version Query"), this), "Frame1",
+                                twips::rect(120, 0, 4815, 855));
     Frame1->setFont(verdana(font()));
 
     LblCommStat = new QLabel(QStringLiteral("Setting Up Communications"), Frame1);
@@ -88,6 +87,7 @@ frmupdate::frmupdate(Services &services, QWidget *parent) : QWidget(parent), m_s
     LblCommStat->move(twips::rect(120, 360, 2370, 195).topLeft());
     LblCommStat->setFont(verdana(font()));
     LblCommStat->adjustSize();
+    toolwindow::keyboardButtons(this);
 }
 
 void frmupdate::load()
