@@ -44,7 +44,7 @@ int main(int argc, char **argv)
     }
     frame->setWindowState(Qt::WindowNoState);
     frame->resize(BenchArgs::parseSize(app.arguments().value(1)));
-    auto *browser = real.services().windows.get<frmBrowser>(QStringLiteral("frmBrowser"));
+    auto *browser = real.services().windows.get<frmBrowser>(WindowNames::frmBrowser);
     QObject::connect(browser->brwWebBrowser, &WebBrowser::DownloadComplete, &app, [browser] {
         if (browser->brwWebBrowser->LocationURL().endsWith(product::welcomePage())) {
             printLoadedMoment();

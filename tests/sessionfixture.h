@@ -71,8 +71,14 @@ protected:
     SessionKeeper *keeper() const { return m_services->windows->findChild<SessionKeeper *>("sessionKeeper"); }
     QTimer *writeTimer() const { return keeper()->findChild<QTimer *>("sessionWrite"); }
     QTimer *settleTimer() const { return keeper()->findChild<QTimer *>("sessionSettle"); }
-    frmRestore *restoreList() const { return qobject_cast<frmRestore *>(m_services->windows->find("frmRestore")); }
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
+    frmRestore *restoreList() const
+    {
+        return qobject_cast<frmRestore *>(m_services->windows->find(WindowNames::frmRestore));
+    }
+    frmBrowser *defaultBrowser() const
+    {
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+    }
     static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
     // The browser windows in the frame, in the order they were made.
     QList<frmBrowser *> browsers() const
@@ -86,7 +92,7 @@ protected:
     }
     frmBrowser *openWindow(const QString &address, const QByteArray &history)
     {
-        auto *window = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *window = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         control(window)->history = history;
         control(window)->finishLoading(address, address.section('/', -1));
         return window;

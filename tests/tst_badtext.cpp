@@ -261,8 +261,8 @@ private slots:
         TestServices services;
         QPointer<MDIForm1> frame = startOmbrano(*services.services);
         if (!item.isEmpty())
-            services.windows->runCommand(item);
-        QPointer<QWidget> w = services.windows->show(window);
+            services.windows->runCommand(knownItem(item));
+        QPointer<QWidget> w = services.windows->show(knownWindow(window));
         QVERIFY(w);
 
         const QList<QWidget *> found = textBoxes(w, *services.windows);
@@ -369,8 +369,8 @@ private slots:
         TestServices services;
         startOmbrano(*services.services);
         if (!item.isEmpty())
-            services.windows->runCommand(item);
-        QPointer<QWidget> w = services.windows->show(window);
+            services.windows->runCommand(knownItem(item));
+        QPointer<QWidget> w = services.windows->show(knownWindow(window));
         QVERIFY(w);
 
         // Each box its own text, so that texts cannot swap unseen.
@@ -390,7 +390,7 @@ private slots:
                 WindowRegistry::closeWindow(w);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!w);
-            w = services.windows->show(window);
+            w = services.windows->show(knownWindow(window));
         } else {
             for (const QString &name : boxes)
                 setText(control(w, name, *services.windows), QString());
@@ -421,7 +421,7 @@ private slots:
         QFETCH(QString, text);
         TestServices services;
         startOmbrano(*services.services);
-        QPointer<QWidget> w = services.windows->show(QStringLiteral("Form9"));
+        QPointer<QWidget> w = services.windows->show(WindowNames::Form9);
         QVERIFY(w);
         const auto box = [&](const char *name) { return w->findChild<QWidget *>(QLatin1String(name)); };
         setText(box("Text5"), QStringLiteral("Site: ") + text);
@@ -440,7 +440,7 @@ private slots:
             QVERIFY(services.messages.shown[0].text.startsWith("A lista de passwords não foi guardada"));
             QVERIFY(!QFile::exists(services.programFolder() + "/pass.spg"));
         } else {
-            w = services.windows->show(QStringLiteral("Form9"));
+            w = services.windows->show(WindowNames::Form9);
             QTest::mouseClick(box("Command5"), Qt::LeftButton);
             setText(box("Text1"), text);
             QTest::mouseClick(box("Command3"), Qt::LeftButton);
@@ -452,7 +452,7 @@ private slots:
         }
 
         // The page source, appended to its file.
-        QPointer<QWidget> source = services.windows->show(QStringLiteral("soucercode"));
+        QPointer<QWidget> source = services.windows->show(WindowNames::soucercode);
         QWidget *sourceText = source->findChild<QWidget *>(QStringLiteral("Text1"));
         setText(sourceText, text);
         const QString kept = textOf(sourceText);

@@ -244,7 +244,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(bool, leave);
         m_frame->item("navenine")->trigger();
-        QPointer<Form11> secondary = qobject_cast<Form11 *>(m_services->windows->find("Form11"));
+        QPointer<Form11> secondary = qobject_cast<Form11 *>(m_services->windows->find(WindowNames::Form11));
         QVERIFY(secondary && secondary->isVisible());
         auto *page = qobject_cast<FakeWebBrowser *>(secondary->brwWebBrowser);
         page->asksBeforeClose = true;
@@ -301,14 +301,17 @@ private:
             control(browser)->busy = way == "Sair loading";
             m_frame->item("exit")->trigger();
         } else if (way == "Fechar o Ombrano") {
-            m_services->windows->get("Meneu")->findChild<QAction *>("exit")->trigger();
+            m_services->windows->get(WindowNames::Meneu)->findChild<QAction *>("exit")->trigger();
         } else if (way == "Fechar Tudo!") {
             QTest::mouseClick(browser->findChild<ImageButton *>("Image10"), Qt::LeftButton);
         } else {
             QFAIL(qPrintable("no way " + way));
         }
     }
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
+    frmBrowser *defaultBrowser() const
+    {
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+    }
     // In the order they were made.
     QList<frmBrowser *> browserWindows() const
     {

@@ -37,8 +37,8 @@ private slots:
         m_area->show();
         m_services->windows->setFrameArea(m_area.get());
         m_services->windows->define(
-            "Form6", WindowRegistry::Placement::FrameChild, [this] { return new Form6(*m_services->services); },
-            WindowRegistry::Border::FixedNoMinimiseOrMaximise);
+            WindowNames::Form6, WindowRegistry::Placement::FrameChild,
+            [this] { return new Form6(*m_services->services); }, WindowRegistry::Border::FixedNoMinimiseOrMaximise);
     }
     void cleanup()
     {
@@ -118,7 +118,7 @@ private slots:
         w->go();
         QVERIFY(!sub->isVisible());
         // Even once somebody has shown it.
-        m_services->windows->show("Form6");
+        m_services->windows->show(WindowNames::Form6);
         QVERIFY(sub->isVisible());
         w->go();
         QVERIFY(!sub->isVisible());
@@ -130,7 +130,7 @@ private slots:
         m_services->connection.queued = {lan};
         Form6 *w = check();
         m_services->connection.queued = {none};
-        m_services->windows->show("Form6");
+        m_services->windows->show(WindowNames::Form6);
         QTest::mouseClick(w->Image2, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QString("Não está conectado!"));
         QCOMPARE(w->Text2->text(), QString("Não foi possivel determinar!"));
@@ -144,7 +144,7 @@ private slots:
         QTest::mouseClick(first->Image1, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
-        QCOMPARE(m_services->windows->find("Form6"), nullptr);
+        QCOMPARE(m_services->windows->find(WindowNames::Form6), nullptr);
 
         m_services->connection.queued = {modem};
         Form6 *again = check();
@@ -155,7 +155,7 @@ private slots:
     }
 
 private:
-    Form6 *check() { return m_services->windows->get<Form6>("Form6"); }
+    Form6 *check() { return m_services->windows->get<Form6>(WindowNames::Form6); }
 
     std::unique_ptr<TestServices> m_services;
     std::unique_ptr<QMdiArea> m_area;

@@ -92,7 +92,8 @@ private slots:
     void aReportBringsTheListBeforeTheBrowserWindow()
     {
         m_reporter->report("a");
-        auto *browser = qobject_cast<QMdiSubWindow *>(m_services->windows->find("frmBrowser")->parentWidget());
+        auto *browser
+            = qobject_cast<QMdiSubWindow *>(m_services->windows->find(WindowNames::frmBrowser)->parentWidget());
         m_frame->clientArea()->setActiveSubWindow(browser);
         QCOMPARE(m_frame->clientArea()->activeSubWindow(), browser);
         m_reporter->report("b");
@@ -123,7 +124,7 @@ private slots:
     }
 
 private:
-    Form5 *list() const { return qobject_cast<Form5 *>(m_services->windows->find("Form5")); }
+    Form5 *list() const { return qobject_cast<Form5 *>(m_services->windows->find(WindowNames::Form5)); }
     QMdiSubWindow *subWindow() const { return qobject_cast<QMdiSubWindow *>(list()->parentWidget()); }
     QStringList lines() const
     {

@@ -281,8 +281,11 @@ private:
         m_services->reopenSettings();
         start();
     }
-    MDIForm1 *frame() const { return qobject_cast<MDIForm1 *>(m_services->windows->find("MDIForm1")); }
-    frmBrowser *browser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
+    MDIForm1 *frame() const { return qobject_cast<MDIForm1 *>(m_services->windows->find(WindowNames::MDIForm1)); }
+    frmBrowser *browser() const
+    {
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+    }
     static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
 
     void seed(const Entries &entries)

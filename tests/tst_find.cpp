@@ -219,7 +219,7 @@ private slots:
         FakeWebBrowser *first = focus(defaultBrowser());
         QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
         QTest::keyClicks(findBox(defaultBrowser()), "fado");
-        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         QVERIFY(second);
         FakeWebBrowser *control = focus(second);
         control->calls.clear();
@@ -280,7 +280,7 @@ private slots:
     void menuItemOpensTheDefaultWindowsBar()
     {
         frmBrowser *first = defaultBrowser();
-        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         focus(second);
         QCOMPARE(m_frame->clientArea()->activeSubWindow()->widget(), second);
         m_frame->item("find")->trigger();
@@ -291,13 +291,16 @@ private slots:
     }
 
 private:
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
+    frmBrowser *defaultBrowser() const
+    {
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+    }
     QWidget *browserWindow(const QString &name)
     {
         if (name == "frmBrowser")
             return defaultBrowser();
         m_frame->item("navenine")->trigger();
-        return m_services->windows->find("Form11");
+        return m_services->windows->find(WindowNames::Form11);
     }
     // Activates the window and puts the keyboard in a box of its own, not
     // in the find bar; answers the window's control.

@@ -101,7 +101,7 @@ private slots:
 
     void everyBrowserControlIsRecorded()
     {
-        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         QVERIFY(second);
         load(qobject_cast<FakeWebBrowser *>(second->brwWebBrowser), "http://127.0.0.1/b", "B");
         load(control(), "http://127.0.0.1/b", "B");
@@ -399,8 +399,11 @@ private:
             addresses.append(visit.first);
         return addresses;
     }
-    frmHistory *window() const { return qobject_cast<frmHistory *>(m_services->windows->find("frmHistory")); }
-    frmHistory *show() { return qobject_cast<frmHistory *>(m_services->windows->show("frmHistory")); }
+    frmHistory *window() const
+    {
+        return qobject_cast<frmHistory *>(m_services->windows->find(WindowNames::frmHistory));
+    }
+    frmHistory *show() { return qobject_cast<frmHistory *>(m_services->windows->show(WindowNames::frmHistory)); }
     static QStringList rows(const frmHistory *w)
     {
         QStringList texts;

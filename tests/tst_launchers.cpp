@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(m_services->messages.shown[0].icon, QMessageBox::Critical);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(chooser && chooser->isVisible());
-        QVERIFY(!m_services->windows->find("Form7"));
+        QVERIFY(!m_services->windows->find(WindowNames::Form7));
     }
 
     void chooseWritesTheSetUpBoxOnly_data()
@@ -296,7 +296,7 @@ private slots:
         QPointer<Form10> chooser = chooserWindow();
         chooser->Text1->setText("/escrito/à/mão");
         QTest::mouseClick(chooser->Command1, Qt::LeftButton);
-        auto *w = qobject_cast<Form7 *>(m_services->windows->find("Form7"));
+        auto *w = qobject_cast<Form7 *>(m_services->windows->find(WindowNames::Form7));
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->Text1->text(), QString("/escrito/à/mão"));
         QCOMPARE(w->Text2->text(), QString("/old/scan"));
@@ -323,12 +323,12 @@ private:
     Form7 *antivirusWindow()
     {
         m_frame->item("antivirus")->trigger();
-        auto *w = qobject_cast<Form7 *>(m_services->windows->find("Form7"));
+        auto *w = qobject_cast<Form7 *>(m_services->windows->find(WindowNames::Form7));
         if (w)
             w->show();
         return w;
     }
-    Form10 *chooserWindow() { return qobject_cast<Form10 *>(m_services->windows->show("Form10")); }
+    Form10 *chooserWindow() { return qobject_cast<Form10 *>(m_services->windows->show(WindowNames::Form10)); }
 
     std::unique_ptr<TestServices> m_services;
     MDIForm1 *m_frame = nullptr;

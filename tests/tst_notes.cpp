@@ -217,7 +217,7 @@ private:
         m_services->reopenSettings();
         start();
     }
-    Form4 *notes() const { return qobject_cast<Form4 *>(m_services->windows->find("Form4")); }
+    Form4 *notes() const { return qobject_cast<Form4 *>(m_services->windows->find(WindowNames::Form4)); }
     NotesSideBar *sideBar() const { return m_frame->Picture2; }
     void storeNote(const QString &text) { m_services->settings->write("Zevadori Reduzud", "Notas", "Nota", text); }
     QString storedNote() const { return m_services->settings->read("Zevadori Reduzud", "Notas", "Nota", "<none>"); }

@@ -86,7 +86,10 @@ private slots:
     }
 
 private:
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
+    frmBrowser *defaultBrowser() const
+    {
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+    }
     static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
 
     std::unique_ptr<TestServices> m_services;

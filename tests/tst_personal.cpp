@@ -260,7 +260,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, box);
-        auto *edit = m_services->windows->show(window)->findChild<QLineEdit *>(box);
+        auto *edit = m_services->windows->show(knownWindow(window))->findChild<QLineEdit *>(box);
         QVERIFY(edit);
         QTest::keyClicks(edit, "s3 gr3do");
         edit->insert("ç");
@@ -748,14 +748,14 @@ private:
     template<class Window> Window *shownBy(const char *item, const char *window)
     {
         m_frame->item(item)->trigger();
-        return qobject_cast<Window *>(m_services->windows->find(window));
+        return qobject_cast<Window *>(m_services->windows->find(knownWindow(window)));
     }
     Form9 *passwordList() { return shownBy<Form9>("encrypt", "Form9"); }
     ConfigForms *profileWindow() { return shownBy<ConfigForms>("configfields", "ConfigForms"); }
     Frmcookies *deleter() { return shownBy<Frmcookies>("cookies", "Frmcookies"); }
     FakeWebDocument &document()
     {
-        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
         return qobject_cast<FakeWebBrowser *>(browser->brwWebBrowser)->document;
     }
     QString passFile() const { return m_services->programFolder() + "/pass.spg"; }

@@ -84,7 +84,7 @@ private slots:
     void frameItemAndBrowserImageShowTheOneBlocker()
     {
         m_frame->item("bloq")->trigger();
-        auto *w = qobject_cast<Form8 *>(m_services->windows->find("Form8"));
+        auto *w = qobject_cast<Form8 *>(m_services->windows->find(WindowNames::Form8));
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(qobject_cast<QMdiSubWindow *>(w->parentWidget())->mdiArea(), m_frame->clientArea());
@@ -100,9 +100,9 @@ private slots:
         QCOMPARE(w->lstWhiteList->geometry(), twips::rect(120, 2280, 5775, 1590));
 
         WindowRegistry::hideWindow(w);
-        auto *browser = m_services->windows->get<frmBrowser>("frmBrowser");
+        auto *browser = m_services->windows->get<frmBrowser>(WindowNames::frmBrowser);
         QTest::mouseClick(browser->Image9, Qt::LeftButton);
-        QCOMPARE(m_services->windows->find("Form8"), w);
+        QCOMPARE(m_services->windows->find(WindowNames::Form8), w);
         QVERIFY(w->isVisible());
     }
 
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(entries(w->lstBlockedUrls), blocked);
         QCOMPARE(m_services->beep.beeps.size(), closed ? 1 : 0);
         // The user's browser window is never touched.
-        QVERIFY(m_services->windows->get<frmBrowser>("frmBrowser")->isVisible());
+        QVERIFY(m_services->windows->get<frmBrowser>(WindowNames::frmBrowser)->isVisible());
     }
 
     void aWindowWithoutADocumentIsLeftAlone()
@@ -265,7 +265,7 @@ private slots:
     void onlyAnActivatedBlockerCloses()
     {
         m_frame->item("bloq")->trigger();
-        auto *w = m_services->windows->get<Form8>("Form8");
+        auto *w = m_services->windows->get<Form8>(WindowNames::Form8);
         QPointer<FakeWebBrowser> popUp = openWindow("http://a.pt/", Opener::Script);
         // Fresh: nothing runs, and a tick would change nothing.
         QVERIFY(!w->Timer1->isActive());
@@ -300,7 +300,7 @@ private slots:
         QVERIFY(!isOpen(popUp));
 
         m_frame->item("bloq")->trigger();
-        QCOMPARE(m_services->windows->find("Form8"), w);
+        QCOMPARE(m_services->windows->find(WindowNames::Form8), w);
         QVERIFY(w->isVisible());
         QCOMPARE(entries(w->lstBlockedUrls), QStringList {"http://a.pt/"});
         QCOMPARE(w->windowTitle(), QString("Ombrano - Bloquear Pop-Ups - Activado"));
@@ -329,7 +329,7 @@ private slots:
         // Loaded afresh: off, nothing blocked, the address with a comma back
         // as two entries.
         m_frame->item("bloq")->trigger();
-        w = m_services->windows->get<Form8>("Form8");
+        w = m_services->windows->get<Form8>(WindowNames::Form8);
         QCOMPARE(w->windowTitle(), QString("Ombrano - Bloquear Pop-Ups"));
         QCOMPARE(w->lstBlockedUrls->count(), 0);
         QCOMPARE(entries(w->lstWhiteList), QStringList({"http://a.pt/?x=1", "2", "http://b.pt/"}));
@@ -536,7 +536,7 @@ private:
     Form8 *openBlocker()
     {
         m_frame->item("bloq")->trigger();
-        return m_services->windows->get<Form8>("Form8");
+        return m_services->windows->get<Form8>(WindowNames::Form8);
     }
 
     Form8 *activeBlocker()

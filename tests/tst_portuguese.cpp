@@ -238,7 +238,7 @@ private slots:
     {
         TestServices services;
         MDIForm1 *frame = startOmbrano(*services.services);
-        auto *browser = qobject_cast<frmBrowser *>(services.windows->find(QStringLiteral("frmBrowser")));
+        auto *browser = qobject_cast<frmBrowser *>(services.windows->find(WindowNames::frmBrowser));
         QVERIFY(browser);
         auto *control = qobject_cast<FakeWebBrowser *>(browser->brwWebBrowser);
         control->placesInPage = {{QStringLiteral("fado"), 5}};

@@ -193,7 +193,7 @@ private slots:
         QVERIFY(added->isVisible());
         QCOMPARE(added->Text1->text(), QString("about:Tarvesk"));
         QVERIFY(control(added)->calls.isEmpty());
-        QCOMPARE(m_services->windows->find("Form11"), w);
+        QCOMPARE(m_services->windows->find(WindowNames::Form11), w);
     }
 
     void toolImagesRunTheirCommands_data()
@@ -224,7 +224,7 @@ private slots:
     void homeImagePopsUpTheHomePageMenu()
     {
         Form11 *w = openSecondary();
-        QMenu *menu2 = m_services->windows->menu("Meneu", "menu2");
+        QMenu *menu2 = m_services->windows->menu(WindowNames::Meneu, MenuNames::menu2);
         QVERIFY(!menu2->isVisible());
         QTest::mouseClick(w->Image4, Qt::LeftButton);
         QTRY_VERIFY(menu2->isVisible());
@@ -235,9 +235,12 @@ private:
     Form11 *openSecondary()
     {
         m_frame->item("navenine")->trigger();
-        return qobject_cast<Form11 *>(m_services->windows->find("Form11"));
+        return qobject_cast<Form11 *>(m_services->windows->find(WindowNames::Form11));
     }
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
+    frmBrowser *defaultBrowser() const
+    {
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+    }
     FakeWebBrowser *defaultControl() const { return control(defaultBrowser()); }
     static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
     static FakeWebBrowser *control(Form11 *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }

@@ -37,9 +37,9 @@ private slots:
     void init()
     {
         m_services = std::make_unique<TestServices>();
-        m_services->windows->define("frmBrowser", WindowRegistry::Placement::TopLevel,
+        m_services->windows->define(WindowNames::frmBrowser, WindowRegistry::Placement::TopLevel,
                                     [this] { return new frmBrowser(*m_services->services); });
-        m_services->windows->define("Form11", WindowRegistry::Placement::TopLevel,
+        m_services->windows->define(WindowNames::Form11, WindowRegistry::Placement::TopLevel,
                                     [this] { return new Form11(*m_services->services); });
     }
     void cleanup()
@@ -366,8 +366,8 @@ private slots:
     }
 
 private:
-    frmBrowser *browserWindow() { return m_services->windows->get<frmBrowser>("frmBrowser"); }
-    Form11 *secondaryWindow() { return m_services->windows->get<Form11>("Form11"); }
+    frmBrowser *browserWindow() { return m_services->windows->get<frmBrowser>(WindowNames::frmBrowser); }
+    Form11 *secondaryWindow() { return m_services->windows->get<Form11>(WindowNames::Form11); }
     static FakeWebBrowser *control(QWidget *w)
     {
         if (auto *b = qobject_cast<frmBrowser *>(w))

@@ -104,7 +104,7 @@ private slots:
         control(defaultBrowser())->document.available = false;
         m_frame->item("source")->trigger();
         QCOMPARE(m_services->errors.lines, QStringList({"A página não tem documento"}));
-        QVERIFY(!m_services->windows->find("soucercode"));
+        QVERIFY(!m_services->windows->find(WindowNames::soucercode));
     }
 
     void savingAppendsTheTextAndCrLfEachTime_data()
@@ -276,13 +276,16 @@ private slots:
     }
 
 private:
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
+    frmBrowser *defaultBrowser() const
+    {
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+    }
     static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
     QString defaultFile() const { return m_services->programFolder() + "/CodigoFonte.txt"; }
     soucercode *showSource()
     {
         m_frame->item("source")->trigger();
-        return qobject_cast<soucercode *>(m_services->windows->find("soucercode"));
+        return qobject_cast<soucercode *>(m_services->windows->find(WindowNames::soucercode));
     }
     QStringList shownMenus() const
     {

@@ -134,8 +134,8 @@ private slots:
         MDIForm1 *frame = startOmbrano(*services.services);
         QVERIFY(frame);
         if (!item.isEmpty())
-            services.windows->runCommand(item);
-        QWidget *w = services.windows->show(window);
+            services.windows->runCommand(knownItem(item));
+        QWidget *w = services.windows->show(knownWindow(window));
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(tabOrder(w, *services.windows), expected);

@@ -170,7 +170,7 @@ private slots:
 
         // An open window is only brought forward.
         m_frame->item("checkupdates")->trigger();
-        QCOMPARE(m_services->windows->find("frmupdate"), w);
+        QCOMPARE(m_services->windows->find(WindowNames::frmupdate), w);
         QCOMPARE(m_services->http.addresses.size(), 1);
     }
 
@@ -240,7 +240,7 @@ private slots:
             m_services->http.fail(fetchError);
         QCOMPARE(w->LblCommStat->text(), status);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(m_services->windows->find("frmupdate"), w);
+        QCOMPARE(m_services->windows->find(WindowNames::frmupdate), w);
         QVERIFY(w->isVisible());
         QVERIFY(!w->Timer3->isActive());
         QVERIFY(m_services->messages.shown.isEmpty());
@@ -305,12 +305,12 @@ private slots:
         if (frameCloses) {
             m_frame->close();
             // The frame asks its pages before it closes: the close comes a moment later.
-            QTRY_VERIFY(!m_services->windows->find("frmBrowser"));
+            QTRY_VERIFY(!m_services->windows->find(WindowNames::frmBrowser));
         }
         m_services->messages.answerHeld(QMessageBox::StandardButton(answer));
         QCOMPARE(frame.isNull(), frameCloses);
         if (frameCloses)
-            QVERIFY(!m_services->windows->find("frmBrowser"));
+            QVERIFY(!m_services->windows->find(WindowNames::frmBrowser));
         const int downloaded = browserControl() ? int(browserControl()->calls.filter("Download").size()) : 0;
         QCOMPARE(downloaded, downloads);
         QVERIFY(m_services->errors.lines.isEmpty());
@@ -343,7 +343,7 @@ private:
     frmupdate *openUpdate()
     {
         m_frame->item("checkupdates")->trigger();
-        return qobject_cast<frmupdate *>(m_services->windows->find("frmupdate"));
+        return qobject_cast<frmupdate *>(m_services->windows->find(WindowNames::frmupdate));
     }
     frmupdate *checkStarted()
     {
@@ -354,7 +354,7 @@ private:
     }
     FakeWebBrowser *browserControl()
     {
-        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
         return browser ? qobject_cast<FakeWebBrowser *>(browser->brwWebBrowser) : nullptr;
     }
 

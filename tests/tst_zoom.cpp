@@ -222,7 +222,7 @@ private slots:
     void levelFollowsTheSiteInEveryWindow()
     {
         frmBrowser *first = startOn(siteA);
-        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         QVERIFY(second);
         control(second)->finishLoading(siteB, "B");
         focus(first);
@@ -306,7 +306,7 @@ private slots:
     {
         m_services->settings->write("Ombrano", "Zoom", "a.pt", "67");
         frmBrowser *first = startOn("about:Tarvesk");
-        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         control(second)->finishLoading("about:blank", "");
         focus(first);
         QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl++"));
@@ -329,7 +329,7 @@ private slots:
     void menuItemsActOnTheDefaultWindow()
     {
         frmBrowser *browser = startOn(siteA);
-        auto *other = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *other = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         control(other)->finishLoading(siteB, "B");
         const struct {
             const char *item;
@@ -348,7 +348,7 @@ private slots:
     {
         m_services->settings->write("Ombrano", "Zoom", "a.pt", "150");
         startOn(siteB);
-        auto *secondary = qobject_cast<Form11 *>(m_services->windows->createInstance("Form11"));
+        auto *secondary = qobject_cast<Form11 *>(m_services->windows->createInstance(WindowNames::Form11));
         QVERIFY(secondary);
         secondary->show();
         auto *page = qobject_cast<FakeWebBrowser *>(secondary->brwWebBrowser);
@@ -373,7 +373,7 @@ private:
     frmBrowser *startOn(const QString &address)
     {
         m_frame = startOmbrano(*m_services->services);
-        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
         control(browser)->finishLoading(address, "pagina");
         return browser;
     }
