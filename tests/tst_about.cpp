@@ -7,6 +7,7 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "product.h"
+#include "windowfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,20 +17,19 @@
 #include <QTimer>
 #include <QtTest>
 
-class TestAbout : public QObject
+class TestAbout : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
+        setUp();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     }
     void cleanup()
     {
         QLocale::setDefault(QLocale::c());
-        m_services.reset();
+        tearDown();
     }
 
     void aboutIsABorderlessTopLevelWindowInTheMiddle_data()
@@ -277,9 +277,6 @@ private:
         m_frame->item("day")->trigger();
         return qobject_cast<diaehora *>(m_services->windows->find(WindowNames::diaehora));
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestAbout)

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "beat.h"
+#include "engineaddress.h"
 #include "fakeservices.h"
 #include "form6.h"
 #include "frmbrowser.h"
 #include "imagebutton.h"
-#include "engineaddress.h"
 #include "twips.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,19 +21,19 @@
 using States = QList<Connection::State>;
 Q_DECLARE_METATYPE(States)
 
-class TestBrowser : public QObject
+class TestBrowser : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
+        makeServices();
         m_services->windows->define(WindowNames::frmBrowser, WindowRegistry::Placement::TopLevel,
                                     [this] { return new frmBrowser(*m_services->services); });
         m_services->windows->define(WindowNames::Form6, WindowRegistry::Placement::Hidden,
                                     [this] { return new Form6(*m_services->services); });
     }
-    void cleanup() { m_services.reset(); }
+    void cleanup() { tearDown(); }
 
     void startPageOpensTheStoredHomePage()
     {
@@ -660,9 +661,6 @@ private:
         time = end;
         return wakeUps;
     }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
-
-    std::unique_ptr<TestServices> m_services;
 };
 
 QTEST_MAIN(TestBrowser)

@@ -7,6 +7,7 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "soucercode.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QMdiArea>
@@ -14,17 +15,16 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-class TestBrowserMenu : public QObject
+class TestBrowserMenu : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
+        setUp();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     }
-    void cleanup() { m_services.reset(); }
+    void cleanup() { tearDown(); }
 
     // A new window is a further browser window of the program going to the
     // address as if typed; the asking window keeps its page. From the
@@ -121,10 +121,6 @@ private:
         }
         return windows;
     }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestBrowserMenu)

@@ -6,6 +6,7 @@
 #include "imagebutton.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,22 +16,16 @@
 // asks before it is left keeps its window until the user answers "Sair",
 // "Cancelar" keeps everything open, and a page that asks nothing lets its
 // window go at once.
-class TestClosing : public QObject
+class TestClosing : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
-        m_frame = startOmbrano(*m_services->services);
+        setUp("http://casa.pt/");
         m_frameGuard = m_frame;
     }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { tearDown(); }
 
     void aPageThatAsksIsClosedOnlyOnSair_data()
     {
@@ -308,10 +303,6 @@ private:
             QFAIL(qPrintable("no way " + way));
         }
     }
-    frmBrowser *defaultBrowser() const
-    {
-        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
-    }
     // In the order they were made.
     QList<frmBrowser *> browserWindows() const
     {
@@ -322,10 +313,7 @@ private:
         }
         return windows;
     }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
 
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
     QPointer<MDIForm1> m_frameGuard;
 };
 

@@ -4,6 +4,7 @@
 #include "form6.h"
 #include "imagebutton.h"
 #include "twips.h"
+#include "windowfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,13 +26,13 @@ const Connection::State unknownKind {true, false, false};
 } // namespace
 
 // The connection check inside a frame area, as in the program.
-class TestConnectionCheck : public QObject
+class TestConnectionCheck : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
+        makeServices();
         m_area = std::make_unique<QMdiArea>();
         m_area->resize(800, 600);
         m_area->show();
@@ -42,7 +43,7 @@ private slots:
     }
     void cleanup()
     {
-        m_services.reset();
+        tearDown();
         m_area.reset();
     }
 
@@ -157,7 +158,6 @@ private slots:
 private:
     Form6 *check() { return m_services->windows->get<Form6>(WindowNames::Form6); }
 
-    std::unique_ptr<TestServices> m_services;
     std::unique_ptr<QMdiArea> m_area;
 };
 

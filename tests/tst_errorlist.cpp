@@ -7,26 +7,26 @@
 #include "imagebutton.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
 
-class TestErrorList : public QObject
+class TestErrorList : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
+        setUp();
         m_reporter = std::make_unique<ErrorListReporter>(*m_services->windows);
     }
     void cleanup()
     {
         m_reporter.reset();
-        m_services.reset();
+        tearDown();
     }
 
     void theListDoesNotExistBeforeTheFirstReport()
@@ -134,9 +134,7 @@ private:
         return texts;
     }
 
-    std::unique_ptr<TestServices> m_services;
     std::unique_ptr<ErrorListReporter> m_reporter;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestErrorList)

@@ -5,6 +5,7 @@
 #include "frmbrowser.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,21 +19,12 @@
 // Find in the page, in the frame's browser windows and the secondary
 // window, against the scripted control: the control counts the places of
 // the texts a test gives it as the engine does.
-class TestFind : public QObject
+class TestFind : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { setUp("http://casa.pt/"); }
+    void cleanup() { tearDown(); }
 
     // The count follows what the engine reports, whatever it is.
     void countShowsWhereAndHowMany_data()
@@ -291,10 +283,6 @@ private slots:
     }
 
 private:
-    frmBrowser *defaultBrowser() const
-    {
-        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
-    }
     QWidget *browserWindow(const QString &name)
     {
         if (name == "frmBrowser")
@@ -329,9 +317,6 @@ private:
         const bool reddish = base.red() > base.green() + 30 && base.red() > base.blue() + 30;
         return reddish && qAbs(base.lightness() - text.lightness()) > 120;
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestFind)

@@ -5,6 +5,7 @@
 #include "mdiform1.h"
 #include "meneu.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,17 +30,12 @@ Items itemsOf(const QMenu *menu)
 
 } // namespace
 
-class TestFrame : public QObject
+class TestFrame : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup() { m_services.reset(); }
+    void init() { setUp("http://casa.pt/"); }
+    void cleanup() { tearDown(); }
 
     void startUpShowsTheDefaultBrowserWindowInTheFrame()
     {
@@ -471,19 +467,11 @@ private:
         browser->Txtgoogle->setFocus();
         return browser;
     }
-    frmBrowser *defaultBrowser() const
-    {
-        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
-    }
     int browserWindows() const { return m_frame->findChildren<frmBrowser *>().size(); }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
     QAction *exitItem(const QString &owner) const
     {
         return m_services->windows->get(knownWindow(owner))->findChild<QAction *>("exit");
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestFrame)

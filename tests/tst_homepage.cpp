@@ -7,6 +7,7 @@
 #include "ombrano.h"
 #include "optionhomepage.h"
 #include "twips.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,21 +19,12 @@
 #include <QtTest>
 
 // The home page choice and the home page menu, in the whole program.
-class TestHomePage : public QObject
+class TestHomePage : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { setUp("http://casa.pt/"); }
+    void cleanup() { tearDown(); }
 
     void frameItemShowsTheChoiceWithTheStoredHomePage()
     {
@@ -174,14 +166,6 @@ private:
     {
         return m_services->windows->menu(WindowNames::Meneu, MenuNames::menu2)->findChild<QAction *>("ombranohomepage");
     }
-    frmBrowser *defaultBrowser() const
-    {
-        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
-    }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestHomePage)

@@ -7,6 +7,7 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "twips.h"
+#include "windowfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,20 +37,12 @@ void makeFile(const QString &path, bool executable)
 
 // The security program items, the antivirus window and its program chooser,
 // in the whole program.
-class TestLaunchers : public QObject
+class TestLaunchers : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void fixedItemsStartTheirProgramOrSayItIsMissing_data()
     {
@@ -329,9 +322,6 @@ private:
         return w;
     }
     Form10 *chooserWindow() { return qobject_cast<Form10 *>(m_services->windows->show(WindowNames::Form10)); }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestLaunchers)

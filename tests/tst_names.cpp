@@ -3,6 +3,7 @@
 #include "fakeservices.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 
 #include <QMenu>
 #include <QtTest>
@@ -11,16 +12,12 @@
 // The compiler sees that every name used is declared; these see that what
 // is declared is there: every item runs a registered command, every window
 // name is defined and made as the window of that name.
-class TestNames : public QObject
+class TestNames : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup() { m_services.reset(); }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void everyMenuItemRunsARegisteredCommand()
     {
@@ -67,8 +64,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestNames)

@@ -12,6 +12,7 @@
 #include "textcodec.h"
 #include "twips.h"
 #include "userfolders.h"
+#include "windowfixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -65,20 +66,12 @@ void makeFile(const QString &path)
 // The password list, the form-filling profile and filler, and the cookie
 // deleter in the whole program, against the fakes, with pass.spg and the
 // cookie folder in temporary folders.
-class TestPersonal : public QObject
+class TestPersonal : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     // The password list.
 
@@ -771,9 +764,6 @@ private:
         file.write(bytes);
     }
     QString cookieFolder() const { return m_services->cookies.root + loginName() + "/.local/share/Ombrano/Cookies/"; }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestPersonal)

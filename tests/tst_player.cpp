@@ -9,6 +9,7 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "picture1.h"
+#include "windowfixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -32,13 +33,13 @@ void click(QWidget *control)
 
 } // namespace
 
-class TestPlayer : public QObject
+class TestPlayer : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
+        makeServices();
         QVERIFY(m_music.isValid());
         for (const QString &name : music + notMusic) {
             QFile file(m_music.filePath(name));
@@ -47,7 +48,7 @@ private slots:
         storeFolder(m_music.path());
         start();
     }
-    void cleanup() { m_services.reset(); }
+    void cleanup() { tearDown(); }
 
     void timesAreMinutesAndSeconds_data()
     {
@@ -802,7 +803,7 @@ private slots:
     }
 
 private:
-    void start() { m_frame = startOmbrano(*m_services->services); }
+    void start() { startFrame(); }
     // As the program's next run: new windows on a new store object.
     void restart()
     {
@@ -843,8 +844,6 @@ private:
     }
 
     QTemporaryDir m_music;
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestPlayer)

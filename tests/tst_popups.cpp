@@ -9,6 +9,7 @@
 #include "textcodec.h"
 #include "twips.h"
 #include "whitelist.h"
+#include "windowfixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -66,20 +67,12 @@ Q_DECLARE_METATYPE(Opener)
 
 // The pop-up blocker in the whole program, with fake browser controls
 // standing for the windows pages open.
-class TestPopups : public QObject
+class TestPopups : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void frameItemAndBrowserImageShowTheOneBlocker()
     {
@@ -596,9 +589,6 @@ private:
     }
 
     QString beepSetting() const { return m_services->settings->read("Ombrano", "Options", "Beep", "(absent)"); }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestPopups)

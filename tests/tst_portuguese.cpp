@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "connectionsign.h"
 #include "desktopservices.h"
 #include "fakeservices.h"
 #include "frmbrowser.h"
-#include "connectionsign.h"
 #include "frmconnection.h"
 #include "frmhistory.h"
 #include "language.h"
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "spellingentries.h"
+#include "windowfixture.h"
 #include "zoomlabel.h"
 
 #include <QAbstractButton>
@@ -119,7 +120,7 @@ QStringList plainTexts(const QStringList &texts)
 
 } // namespace
 
-class TestPortuguese : public QObject
+class TestPortuguese : public WindowFixture
 {
     Q_OBJECT
 private slots:
@@ -128,6 +129,7 @@ private slots:
         QVERIFY2(speakPortuguese(*qApp), "Qt's translation qt_pt_PT.qm is not installed");
         QVERIFY(m_folder.isValid());
     }
+    void cleanup() { tearDown(); }
 
     // Qt's own dialogs, standard buttons and text-box menus as the program
     // shows them: Portuguese of Portugal, from Qt's catalogue and the
@@ -236,8 +238,9 @@ private slots:
     // counts.
     void findInThePageSpeaksPortuguese()
     {
-        TestServices services;
-        MDIForm1 *frame = startOmbrano(*services.services);
+        setUp();
+        TestServices &services = *m_services;
+        MDIForm1 *frame = m_frame;
         auto *browser = qobject_cast<frmBrowser *>(services.windows->find(WindowNames::frmBrowser));
         QVERIFY(browser);
         auto *control = qobject_cast<FakeWebBrowser *>(browser->brwWebBrowser);
@@ -265,8 +268,9 @@ private slots:
     // window shows for a zoomed page, with its tip.
     void zoomTextsSpeakPortuguese()
     {
-        TestServices services;
-        MDIForm1 *frame = startOmbrano(*services.services);
+        setUp();
+        TestServices &services = *m_services;
+        MDIForm1 *frame = m_frame;
         auto *browser = frame->findChild<frmBrowser *>();
         QVERIFY(browser);
         qobject_cast<FakeWebBrowser *>(browser->brwWebBrowser)->finishLoading("http://127.0.0.1/", "pagina");

@@ -7,6 +7,7 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "twips.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,22 +16,16 @@
 
 // The secondary browser window with the whole program around it, since its
 // way in is the frame's menu and its way out the default browser window.
-class TestSecondaryBrowser : public QObject
+class TestSecondaryBrowser : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
-        m_frame = startOmbrano(*m_services->services);
+        setUp("http://casa.pt/");
         defaultControl()->calls.clear();
     }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { tearDown(); }
 
     void ninetyPercentOpensOnTheDefaultAddressAndHidesTheFrame_data()
     {
@@ -237,13 +232,7 @@ private:
         m_frame->item("navenine")->trigger();
         return qobject_cast<Form11 *>(m_services->windows->find(WindowNames::Form11));
     }
-    frmBrowser *defaultBrowser() const
-    {
-        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
-    }
     FakeWebBrowser *defaultControl() const { return control(defaultBrowser()); }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
-    static FakeWebBrowser *control(Form11 *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
     static QList<Form11 *> secondaryWindows()
     {
         QList<Form11 *> windows;
@@ -253,9 +242,6 @@ private:
         }
         return windows;
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestSecondaryBrowser)

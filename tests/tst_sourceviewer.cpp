@@ -6,6 +6,7 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "soucercode.h"
+#include "windowfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,20 +29,19 @@ QByteArray fileBytes(const QString &path)
 
 } // namespace
 
-class TestSourceViewer : public QObject
+class TestSourceViewer : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
+        setUp();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
         FakeWebBrowser *page = control(defaultBrowser());
         page->document.innerHtml = pageMarkup;
         page->locationName = QStringLiteral("Pagina");
     }
-    void cleanup() { m_services.reset(); }
+    void cleanup() { tearDown(); }
 
     void sourceShowsTheDefaultBrowserWindowsPage()
     {
@@ -276,11 +276,6 @@ private slots:
     }
 
 private:
-    frmBrowser *defaultBrowser() const
-    {
-        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
-    }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
     QString defaultFile() const { return m_services->programFolder() + "/CodigoFonte.txt"; }
     soucercode *showSource()
     {
@@ -300,9 +295,6 @@ private:
     {
         return {"Ficheiro", "Editar", "Ver", "Favoritos", "Ferramentas", "Formulário", "Ajuda"};
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestSourceViewer)

@@ -10,6 +10,7 @@
 #include "product.h"
 #include "twips.h"
 #include "versioncheck.h"
+#include "windowfixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -27,20 +28,15 @@ QString ownVersion()
 
 // The update check: its version rules, and the window in the whole program
 // against a fake fetch.
-class TestUpdate : public QObject
+class TestUpdate : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
-    }
+    void init() { setUp(); }
     void cleanup()
     {
         qunsetenv("OMBRANO_SITE");
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tearDown();
     }
 
     void localTextIsMajorMinorAndRevision_data()
@@ -357,9 +353,6 @@ private:
         auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
         return browser ? qobject_cast<FakeWebBrowser *>(browser->brwWebBrowser) : nullptr;
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestUpdate)

@@ -5,6 +5,7 @@
 #include "frmbrowser.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 #include "zoomlabel.h"
 #include "zoomlevels.h"
 
@@ -56,16 +57,12 @@ void wheel(QWidget *target, int delta, Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-class TestZoom : public QObject
+class TestZoom : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
-    }
-    void cleanup() { m_services.reset(); }
+    void init() { makeServices("http://casa.pt/"); }
+    void cleanup() { tearDown(); }
 
     // The levels alone, without a window.
 
@@ -372,8 +369,8 @@ private slots:
 private:
     frmBrowser *startOn(const QString &address)
     {
-        m_frame = startOmbrano(*m_services->services);
-        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+        startFrame();
+        auto *browser = defaultBrowser();
         control(browser)->finishLoading(address, "pagina");
         return browser;
     }
@@ -384,10 +381,6 @@ private:
             qWarning("the frame did not become active");
         browser->Txtgoogle->setFocus();
     }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestZoom)

@@ -19,3 +19,13 @@ inline QWidget *ownerWindow(QWidget *control, const WindowRegistry &windows)
     }
     return nullptr;
 }
+
+// The window's own control of that name, not one of a window inside it.
+inline QWidget *windowControl(QWidget *window, const QString &name, const WindowRegistry &windows)
+{
+    for (QWidget *w : window->findChildren<QWidget *>(name)) {
+        if (ownerWindow(w, windows) == window)
+            return w;
+    }
+    return nullptr;
+}
