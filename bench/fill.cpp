@@ -102,7 +102,7 @@ int main(int argc, char **argv)
     const quint16 port = http.listen(QHostAddress::LocalHost, 0);
 
     startOmbrano(services);
-    auto *browser = services.windows.get<frmBrowser>(QStringLiteral("frmBrowser"));
+    auto *browser = services.windows.get<frmBrowser>(WindowNames::frmBrowser);
     WebBrowser *control = browser->brwWebBrowser;
     waitFor([control] { return !control->Busy(); });
     control->Navigate(QStringLiteral("http://127.0.0.1:%1/mil.html").arg(port));
@@ -122,7 +122,7 @@ int main(int argc, char **argv)
         // Each measure ends when a script sent after the work has answered:
         // the page runs scripts in the order they come, so the values are in.
         const double ms = millisecondsOf([&] {
-            services.windows.runCommand(QStringLiteral("fieldprench"));
+            services.windows.runCommand(ItemNames::fieldprench);
             evaluate(webPage, QStringLiteral("1"));
         });
         if (evaluate(webPage, filled).toInt() != expected) {

@@ -47,9 +47,9 @@ int main(int argc, char **argv)
     frame->setWindowState(Qt::WindowNoState);
     frame->resize(args.size);
 
-    QList<frmBrowser *> browsers {services.windows.get<frmBrowser>(QStringLiteral("frmBrowser"))};
+    QList<frmBrowser *> browsers {services.windows.get<frmBrowser>(WindowNames::frmBrowser)};
     for (int i = 1; i < args.count; ++i)
-        browsers << qobject_cast<frmBrowser *>(services.windows.createInstance(QStringLiteral("frmBrowser")));
+        browsers << qobject_cast<frmBrowser *>(services.windows.createInstance(WindowNames::frmBrowser));
     if (args.clock)
         frame->item(QStringLiteral("day"))->trigger();
 

@@ -119,14 +119,14 @@ int main(int argc, char **argv)
     whitelist::write(whitelist::path(services.programFolder), {popUp});
     startOmbrano(services);
 
-    auto *browser = services.windows.get<frmBrowser>(QStringLiteral("frmBrowser"));
+    auto *browser = services.windows.get<frmBrowser>(WindowNames::frmBrowser);
     browser->brwWebBrowser->Navigate(base + QStringLiteral("/opens.html"));
     if (!waitFor([&] { return engineWindows(services.openBrowsers, popUp) == windows; }, 60000)) {
         std::fprintf(stderr, "only %d of %d windows opened\n", engineWindows(services.openBrowsers, popUp), windows);
         return 1;
     }
 
-    auto *blocker = qobject_cast<Form8 *>(services.windows.show(QStringLiteral("Form8")));
+    auto *blocker = qobject_cast<Form8 *>(services.windows.show(WindowNames::Form8));
     std::printf("deactivated: Timer1 %s\n", blocker->Timer1->isActive() ? "runs" : "does not run");
     emit blocker->Image1->clicked();
 

@@ -84,7 +84,7 @@ ProgramServices::Places places(const QTemporaryDir &scratch)
 QList<frmBrowser *> browsers(Services &services)
 {
     QList<frmBrowser *> windows;
-    auto *frame = qobject_cast<MDIForm1 *>(services.windows.find(QStringLiteral("MDIForm1")));
+    auto *frame = qobject_cast<MDIForm1 *>(services.windows.find(WindowNames::MDIForm1));
     for (QMdiSubWindow *sub : frame->clientArea()->subWindowList(QMdiArea::CreationOrder)) {
         if (auto *browser = qobject_cast<frmBrowser *>(sub->widget()))
             windows.append(browser);
@@ -153,7 +153,7 @@ int main(int argc, char **argv)
         if (!waitFor([&] { return !browsers(services).isEmpty(); }, 30000))
             return 1;
         for (int i = 1; i < windows; ++i)
-            services.windows.createInstance(QStringLiteral("frmBrowser"));
+            services.windows.createInstance(WindowNames::frmBrowser);
         for (int step = 1; step <= 3; ++step) {
             const QList<frmBrowser *> open = browsers(services);
             for (int i = 0; i < open.size(); ++i)
@@ -218,7 +218,7 @@ int main(int argc, char **argv)
     // typing the address would, for comparison.
     clock.restart();
     for (int i = 0; i < windows; ++i) {
-        auto *window = qobject_cast<frmBrowser *>(services.windows.createInstance(QStringLiteral("frmBrowser")));
+        auto *window = qobject_cast<frmBrowser *>(services.windows.createInstance(WindowNames::frmBrowser));
         window->brwWebBrowser->Navigate(address(i, 3) + QStringLiteral("?afresh"));
     }
     if (!waitFor([&] { return allLoaded(services, 2 * windows, QStringLiteral("Janela")); }, 120000)) {

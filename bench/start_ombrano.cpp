@@ -62,7 +62,7 @@ int main(int argc, char **argv)
     }
     frame->setWindowState(Qt::WindowNoState);
     frame->resize(size);
-    auto *browser = real.services().windows.get<frmBrowser>(QStringLiteral("frmBrowser"));
+    auto *browser = real.services().windows.get<frmBrowser>(WindowNames::frmBrowser);
     QObject::connect(browser->brwWebBrowser, &WebBrowser::DownloadComplete, &app, [browser] {
         if (browser->brwWebBrowser->LocationURL().endsWith(product::welcomePage())) {
             printLoadedMoment();

@@ -9,6 +9,7 @@
 #include "ombrano.h"
 #include "session.h"
 #include "sessionrecord.h"
+#include "windowfixture.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -46,18 +47,12 @@ inline KeptSession threeWindows(bool restoring = false)
 
 // The program started on fakes with a home page, and the ways to reach what
 // keeps its windows.
-class SessionFixture : public QObject
+class SessionFixture : public WindowFixture
 {
 protected:
-    void setUp()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", home);
-    }
-
     SessionKeeper *start()
     {
-        m_frame = startOmbrano(*m_services->services);
+        startFrame();
         return keeper();
     }
     // Starts and lets the start page come in.
@@ -71,9 +66,10 @@ protected:
     SessionKeeper *keeper() const { return m_services->windows->findChild<SessionKeeper *>("sessionKeeper"); }
     QTimer *writeTimer() const { return keeper()->findChild<QTimer *>("sessionWrite"); }
     QTimer *settleTimer() const { return keeper()->findChild<QTimer *>("sessionSettle"); }
-    frmRestore *restoreList() const { return qobject_cast<frmRestore *>(m_services->windows->find("frmRestore")); }
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
+    frmRestore *restoreList() const
+    {
+        return qobject_cast<frmRestore *>(m_services->windows->find(WindowNames::frmRestore));
+    }
     // The browser windows in the frame, in the order they were made.
     QList<frmBrowser *> browsers() const
     {
@@ -86,7 +82,7 @@ protected:
     }
     frmBrowser *openWindow(const QString &address, const QByteArray &history)
     {
-        auto *window = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *window = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         control(window)->history = history;
         control(window)->finishLoading(address, address.section('/', -1));
         return window;
@@ -106,7 +102,4 @@ protected:
                                                       : window.address);
         return parts.join(' ');
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };

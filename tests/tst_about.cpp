@@ -7,6 +7,7 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "product.h"
+#include "windowfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,20 +17,19 @@
 #include <QTimer>
 #include <QtTest>
 
-class TestAbout : public QObject
+class TestAbout : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
+        setUp();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     }
     void cleanup()
     {
         QLocale::setDefault(QLocale::c());
-        m_services.reset();
+        tearDown();
     }
 
     void aboutIsABorderlessTopLevelWindowInTheMiddle_data()
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QTest::mouseClick(about->findChild<QLabel *>(label), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(m_services->windows->find("Form1"));
+        QVERIFY(m_services->windows->find(WindowNames::Form1));
         QVERIFY(about->isVisible());
         QVERIFY(m_services->shell.opened.isEmpty());
     }
@@ -140,7 +140,7 @@ private slots:
         QTest::mouseClick(about->Label6, Qt::LeftButton);
         QCOMPARE(m_services->shell.opened, QStringList({product::site()}));
         QCoreApplication::processEvents();
-        QVERIFY(m_services->windows->find("Form1"));
+        QVERIFY(m_services->windows->find(WindowNames::Form1));
         QVERIFY(m_services->messages.shown.isEmpty());
         QVERIFY(m_services->errors.lines.isEmpty());
     }
@@ -269,17 +269,14 @@ private slots:
 private:
     Form1 *showAbout(const QString &owner)
     {
-        m_services->windows->get(owner)->findChild<QAction *>("about")->trigger();
-        return qobject_cast<Form1 *>(m_services->windows->find("Form1"));
+        m_services->windows->get(knownWindow(owner))->findChild<QAction *>("about")->trigger();
+        return qobject_cast<Form1 *>(m_services->windows->find(WindowNames::Form1));
     }
     diaehora *showClock()
     {
         m_frame->item("day")->trigger();
-        return qobject_cast<diaehora *>(m_services->windows->find("diaehora"));
+        return qobject_cast<diaehora *>(m_services->windows->find(WindowNames::diaehora));
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestAbout)

@@ -5,6 +5,7 @@
 #include "ombrano.h"
 #include "textcodec.h"
 #include "windowcontrols.h"
+#include "windowfixture.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -186,27 +187,17 @@ void setText(QWidget *box, const QString &text)
         plain->setPlainText(text);
 }
 
-// The window's own control of that name, not one of a window inside it.
-QWidget *control(QWidget *window, const QString &name, const WindowRegistry &windows)
-{
-    for (QWidget *w : window->findChildren<QWidget *>(name)) {
-        if (ownerWindow(w, windows) == window)
-            return w;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // Control characters, a lone surrogate, a right-to-left mark and a very long
 // text typed and pasted into every text box of every window: the program
 // keeps running, the box keeps what it was given, and Enter with such a text
 // harms nothing.
-class TestBadText : public QObject
+class TestBadText : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void cleanup() { tearDown(); }
 
     void oddTextInEveryBox_data()
     {
@@ -257,11 +248,12 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, whole);
-        TestServices services;
-        QPointer<MDIForm1> frame = startOmbrano(*services.services);
+        setUp();
+        TestServices &services = *m_services;
+        QPointer<MDIForm1> frame = m_frame;
         if (!item.isEmpty())
-            services.windows->runCommand(item);
-        QPointer<QWidget> w = services.windows->show(window);
+            services.windows->runCommand(knownItem(item));
+        QPointer<QWidget> w = services.windows->show(knownWindow(window));
         QVERIFY(w);
 
         const QList<QWidget *> found = textBoxes(w, *services.windows);
@@ -365,22 +357,22 @@ private slots:
         QFETCH(QString, load);
         QFETCH(QStringList, shown);
         QFETCH(QString, text);
-        TestServices services;
-        startOmbrano(*services.services);
+        setUp();
+        TestServices &services = *m_services;
         if (!item.isEmpty())
-            services.windows->runCommand(item);
-        QPointer<QWidget> w = services.windows->show(window);
+            services.windows->runCommand(knownItem(item));
+        QPointer<QWidget> w = services.windows->show(knownWindow(window));
         QVERIFY(w);
 
         // Each box its own text, so that texts cannot swap unseen.
         QStringList held;
         for (qsizetype i = 0; i < boxes.size(); ++i) {
-            QWidget *box = control(w, boxes[i], *services.windows);
+            QWidget *box = windowControl(w, boxes[i], *services.windows);
             QVERIFY2(box, qPrintable(boxes[i]));
             setText(box, QString::number(i) + text);
             held.append(textOf(box));
         }
-        QWidget *storeButton = control(w, store, *services.windows);
+        QWidget *storeButton = windowControl(w, store, *services.windows);
         QVERIFY(storeButton);
         QTest::mouseClick(storeButton, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -389,15 +381,15 @@ private slots:
                 WindowRegistry::closeWindow(w);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!w);
-            w = services.windows->show(window);
+            w = services.windows->show(knownWindow(window));
         } else {
             for (const QString &name : boxes)
-                setText(control(w, name, *services.windows), QString());
-            QTest::mouseClick(control(w, load, *services.windows), Qt::LeftButton);
+                setText(windowControl(w, name, *services.windows), QString());
+            QTest::mouseClick(windowControl(w, load, *services.windows), Qt::LeftButton);
         }
         QVERIFY(services.errors.lines.isEmpty());
         for (qsizetype i = 0; i < shown.size(); ++i) {
-            QWidget *box = control(w, shown[i], *services.windows);
+            QWidget *box = windowControl(w, shown[i], *services.windows);
             QVERIFY2(box, qPrintable(shown[i]));
             QVERIFY2(sameAfterStoring(textOf(box), held[i]),
                      qPrintable(shown[i] + QStringLiteral(": ") + textOf(box).toUtf8().toPercentEncoding()));
@@ -418,9 +410,9 @@ private slots:
     void oddTextInFiles()
     {
         QFETCH(QString, text);
-        TestServices services;
-        startOmbrano(*services.services);
-        QPointer<QWidget> w = services.windows->show(QStringLiteral("Form9"));
+        setUp();
+        TestServices &services = *m_services;
+        QPointer<QWidget> w = services.windows->show(WindowNames::Form9);
         QVERIFY(w);
         const auto box = [&](const char *name) { return w->findChild<QWidget *>(QLatin1String(name)); };
         setText(box("Text5"), QStringLiteral("Site: ") + text);
@@ -439,7 +431,7 @@ private slots:
             QVERIFY(services.messages.shown[0].text.startsWith("A lista de passwords não foi guardada"));
             QVERIFY(!QFile::exists(services.programFolder() + "/pass.spg"));
         } else {
-            w = services.windows->show(QStringLiteral("Form9"));
+            w = services.windows->show(WindowNames::Form9);
             QTest::mouseClick(box("Command5"), Qt::LeftButton);
             setText(box("Text1"), text);
             QTest::mouseClick(box("Command3"), Qt::LeftButton);
@@ -451,7 +443,7 @@ private slots:
         }
 
         // The page source, appended to its file.
-        QPointer<QWidget> source = services.windows->show(QStringLiteral("soucercode"));
+        QPointer<QWidget> source = services.windows->show(WindowNames::soucercode);
         QWidget *sourceText = source->findChild<QWidget *>(QStringLiteral("Text1"));
         setText(sourceText, text);
         const QString kept = textOf(sourceText);

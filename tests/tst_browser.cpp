@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "beat.h"
+#include "engineaddress.h"
 #include "fakeservices.h"
 #include "form6.h"
 #include "frmbrowser.h"
 #include "imagebutton.h"
-#include "engineaddress.h"
 #include "twips.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -42,19 +43,19 @@ private:
     QEvent::Type m_type;
 };
 
-class TestBrowser : public QObject
+class TestBrowser : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_services->windows->define("frmBrowser", WindowRegistry::Placement::TopLevel,
+        makeServices();
+        m_services->windows->define(WindowNames::frmBrowser, WindowRegistry::Placement::TopLevel,
                                     [this] { return new frmBrowser(*m_services->services); });
-        m_services->windows->define("Form6", WindowRegistry::Placement::Hidden,
+        m_services->windows->define(WindowNames::Form6, WindowRegistry::Placement::Hidden,
                                     [this] { return new Form6(*m_services->services); });
     }
-    void cleanup() { m_services.reset(); }
+    void cleanup() { tearDown(); }
 
     void startPageOpensTheStoredHomePage()
     {
@@ -570,7 +571,7 @@ private slots:
         QList<int> order;
         for (int i = 0; i < windows.size(); ++i)
             connect(windows[i]->Timer1, &BeatTimer::timeout, this, [&order, i] { order << i; });
-        Form6 *check = qobject_cast<Form6 *>(m_services->windows->find("Form6"));
+        Form6 *check = qobject_cast<Form6 *>(m_services->windows->find(WindowNames::Form6));
         for (qsizetype i = 0; i < changes.size(); ++i) {
             order.clear();
             runBeat(500);
@@ -597,19 +598,19 @@ private slots:
         QFETCH(bool, close);
         frmBrowser *w = open();
         runBeat(60);
-        QPointer<Form6> check = qobject_cast<Form6 *>(m_services->windows->find("Form6"));
+        QPointer<Form6> check = qobject_cast<Form6 *>(m_services->windows->find(WindowNames::Form6));
         QVERIFY(check);
         if (close) {
             QTest::mouseClick(check->Image1, Qt::LeftButton);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(check.isNull());
         } else {
-            m_services->windows->show("Form6");
+            m_services->windows->show(WindowNames::Form6);
             QVERIFY(check->isVisible());
         }
         m_services->connection.queued = {{}};
         QCOMPARE(runBeat(Beat::period), 1);
-        auto *again = qobject_cast<Form6 *>(m_services->windows->find("Form6"));
+        auto *again = qobject_cast<Form6 *>(m_services->windows->find(WindowNames::Form6));
         QVERIFY(again);
         QVERIFY(!again->isVisible());
         QCOMPARE(w->statusPanels[2]->text(), QString("Não há conecção!"));
@@ -619,9 +620,9 @@ private slots:
     void pollWithoutTheCheckWindowLeavesThePanel()
     {
         TestServices alone;
-        alone.windows->define("frmBrowser", WindowRegistry::Placement::TopLevel,
+        alone.windows->define(WindowNames::frmBrowser, WindowRegistry::Placement::TopLevel,
                               [&alone] { return new frmBrowser(*alone.services); });
-        auto *w = alone.windows->get<frmBrowser>("frmBrowser");
+        auto *w = alone.windows->get<frmBrowser>(WindowNames::frmBrowser);
         fireTimer(w->Timer1);
         QCOMPARE(w->statusPanels[2]->text(), QString());
     }
@@ -714,12 +715,12 @@ private slots:
     }
 
 private:
-    frmBrowser *open() { return m_services->windows->get<frmBrowser>("frmBrowser"); }
+    frmBrowser *open() { return m_services->windows->get<frmBrowser>(WindowNames::frmBrowser); }
     QList<frmBrowser *> openWindows(int count)
     {
         QList<frmBrowser *> windows {open()};
         while (windows.size() < count)
-            windows << qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+            windows << qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         return windows;
     }
     // Runs the shared beat as its system timer would while the fake clock
@@ -738,9 +739,6 @@ private:
         time = end;
         return wakeUps;
     }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
-
-    std::unique_ptr<TestServices> m_services;
 };
 
 QTEST_MAIN(TestBrowser)

@@ -7,6 +7,7 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "soucercode.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QMdiArea>
@@ -14,17 +15,16 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-class TestBrowserMenu : public QObject
+class TestBrowserMenu : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
+        setUp();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     }
-    void cleanup() { m_services.reset(); }
+    void cleanup() { tearDown(); }
 
     // A new window is a further browser window of the program going to the
     // address as if typed; the asking window keeps its page. From the
@@ -65,7 +65,7 @@ private slots:
         page->document.innerHtml = QStringLiteral("<body><p>Olá</p></body>");
         page->locationName = QStringLiteral("Pagina");
         emit page->SourceRequested();
-        auto *viewer = qobject_cast<soucercode *>(m_services->windows->find("soucercode"));
+        auto *viewer = qobject_cast<soucercode *>(m_services->windows->find(WindowNames::soucercode));
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->Text1->toPlainText(), page->document.innerHtml);
@@ -82,7 +82,7 @@ private slots:
         asking->document.innerHtml = QStringLiteral("<p>esta</p>");
         asking->locationName = QStringLiteral("Esta");
         emit asking->SourceRequested();
-        auto *viewer = qobject_cast<soucercode *>(m_services->windows->find("soucercode"));
+        auto *viewer = qobject_cast<soucercode *>(m_services->windows->find(WindowNames::soucercode));
         QVERIFY(viewer);
         QCOMPARE(viewer->Text1->toPlainText(), asking->document.innerHtml);
         QCOMPARE(viewer->windowTitle(), QString("Código Fonte De: Esta"));
@@ -93,7 +93,7 @@ private slots:
         FakeWebBrowser *page = control(defaultBrowser());
         page->document.available = false;
         emit page->SourceRequested();
-        QVERIFY(!m_services->windows->find("soucercode"));
+        QVERIFY(!m_services->windows->find(WindowNames::soucercode));
         QCOMPARE(m_services->errors.lines, QStringList {"A página não tem documento"});
     }
 
@@ -111,7 +111,7 @@ private slots:
     }
 
 private:
-    frmBrowser *defaultBrowser() const { return m_services->windows->get<frmBrowser>("frmBrowser"); }
+    frmBrowser *defaultBrowser() const { return m_services->windows->get<frmBrowser>(WindowNames::frmBrowser); }
     QList<frmBrowser *> browserWindows() const
     {
         QList<frmBrowser *> windows;
@@ -121,10 +121,6 @@ private:
         }
         return windows;
     }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestBrowserMenu)

@@ -6,6 +6,7 @@
 #include "imagebutton.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,22 +16,16 @@
 // asks before it is left keeps its window until the user answers "Sair",
 // "Cancelar" keeps everything open, and a page that asks nothing lets its
 // window go at once.
-class TestClosing : public QObject
+class TestClosing : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
-        m_frame = startOmbrano(*m_services->services);
+        setUp("http://casa.pt/");
         m_frameGuard = m_frame;
     }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { tearDown(); }
 
     void aPageThatAsksIsClosedOnlyOnSair_data()
     {
@@ -244,7 +239,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(bool, leave);
         m_frame->item("navenine")->trigger();
-        QPointer<Form11> secondary = qobject_cast<Form11 *>(m_services->windows->find("Form11"));
+        QPointer<Form11> secondary = qobject_cast<Form11 *>(m_services->windows->find(WindowNames::Form11));
         QVERIFY(secondary && secondary->isVisible());
         auto *page = qobject_cast<FakeWebBrowser *>(secondary->brwWebBrowser);
         page->asksBeforeClose = true;
@@ -301,14 +296,13 @@ private:
             control(browser)->busy = way == "Sair loading";
             m_frame->item("exit")->trigger();
         } else if (way == "Fechar o Ombrano") {
-            m_services->windows->get("Meneu")->findChild<QAction *>("exit")->trigger();
+            m_services->windows->get(WindowNames::Meneu)->findChild<QAction *>("exit")->trigger();
         } else if (way == "Fechar Tudo!") {
             QTest::mouseClick(browser->findChild<ImageButton *>("Image10"), Qt::LeftButton);
         } else {
             QFAIL(qPrintable("no way " + way));
         }
     }
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
     // In the order they were made.
     QList<frmBrowser *> browserWindows() const
     {
@@ -319,10 +313,7 @@ private:
         }
         return windows;
     }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
 
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
     QPointer<MDIForm1> m_frameGuard;
 };
 

@@ -4,6 +4,7 @@
 #include "form6.h"
 #include "imagebutton.h"
 #include "twips.h"
+#include "windowfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,24 +26,24 @@ const Connection::State unknownKind {true, false, false};
 } // namespace
 
 // The connection check inside a frame area, as in the program.
-class TestConnectionCheck : public QObject
+class TestConnectionCheck : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
+        makeServices();
         m_area = std::make_unique<QMdiArea>();
         m_area->resize(800, 600);
         m_area->show();
         m_services->windows->setFrameArea(m_area.get());
         m_services->windows->define(
-            "Form6", WindowRegistry::Placement::FrameChild, [this] { return new Form6(*m_services->services); },
-            WindowRegistry::Border::FixedNoMinimiseOrMaximise);
+            WindowNames::Form6, WindowRegistry::Placement::FrameChild,
+            [this] { return new Form6(*m_services->services); }, WindowRegistry::Border::FixedNoMinimiseOrMaximise);
     }
     void cleanup()
     {
-        m_services.reset();
+        tearDown();
         m_area.reset();
     }
 
@@ -118,7 +119,7 @@ private slots:
         w->go();
         QVERIFY(!sub->isVisible());
         // Even once somebody has shown it.
-        m_services->windows->show("Form6");
+        m_services->windows->show(WindowNames::Form6);
         QVERIFY(sub->isVisible());
         w->go();
         QVERIFY(!sub->isVisible());
@@ -130,7 +131,7 @@ private slots:
         m_services->connection.queued = {lan};
         Form6 *w = check();
         m_services->connection.queued = {none};
-        m_services->windows->show("Form6");
+        m_services->windows->show(WindowNames::Form6);
         QTest::mouseClick(w->Image2, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QString("Não está conectado!"));
         QCOMPARE(w->Text2->text(), QString("Não foi possivel determinar!"));
@@ -144,7 +145,7 @@ private slots:
         QTest::mouseClick(first->Image1, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
-        QCOMPARE(m_services->windows->find("Form6"), nullptr);
+        QCOMPARE(m_services->windows->find(WindowNames::Form6), nullptr);
 
         m_services->connection.queued = {modem};
         Form6 *again = check();
@@ -155,9 +156,8 @@ private slots:
     }
 
 private:
-    Form6 *check() { return m_services->windows->get<Form6>("Form6"); }
+    Form6 *check() { return m_services->windows->get<Form6>(WindowNames::Form6); }
 
-    std::unique_ptr<TestServices> m_services;
     std::unique_ptr<QMdiArea> m_area;
 };
 

@@ -7,26 +7,26 @@
 #include "imagebutton.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
 
-class TestErrorList : public QObject
+class TestErrorList : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
+        setUp();
         m_reporter = std::make_unique<ErrorListReporter>(*m_services->windows);
     }
     void cleanup()
     {
         m_reporter.reset();
-        m_services.reset();
+        tearDown();
     }
 
     void theListDoesNotExistBeforeTheFirstReport()
@@ -92,7 +92,8 @@ private slots:
     void aReportBringsTheListBeforeTheBrowserWindow()
     {
         m_reporter->report("a");
-        auto *browser = qobject_cast<QMdiSubWindow *>(m_services->windows->find("frmBrowser")->parentWidget());
+        auto *browser
+            = qobject_cast<QMdiSubWindow *>(m_services->windows->find(WindowNames::frmBrowser)->parentWidget());
         m_frame->clientArea()->setActiveSubWindow(browser);
         QCOMPARE(m_frame->clientArea()->activeSubWindow(), browser);
         m_reporter->report("b");
@@ -123,7 +124,7 @@ private slots:
     }
 
 private:
-    Form5 *list() const { return qobject_cast<Form5 *>(m_services->windows->find("Form5")); }
+    Form5 *list() const { return qobject_cast<Form5 *>(m_services->windows->find(WindowNames::Form5)); }
     QMdiSubWindow *subWindow() const { return qobject_cast<QMdiSubWindow *>(list()->parentWidget()); }
     QStringList lines() const
     {
@@ -133,9 +134,7 @@ private:
         return texts;
     }
 
-    std::unique_ptr<TestServices> m_services;
     std::unique_ptr<ErrorListReporter> m_reporter;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestErrorList)

@@ -4,6 +4,7 @@
 #include "frmbrowser.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,16 +36,12 @@ QStringList addresses(int from, int to)
 
 } // namespace
 
-class TestFavourites : public QObject
+class TestFavourites : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init() { m_services = std::make_unique<TestServices>(); }
-    void cleanup()
-    {
-        m_frame = nullptr;
-        m_services.reset();
-    }
+    void init() { makeServices(); }
+    void cleanup() { tearDown(); }
 
     void writeShiftsTheAddressesDown_data()
     {
@@ -273,7 +270,7 @@ private slots:
     }
 
 private:
-    void start() { m_frame = startOmbrano(*m_services->services); }
+    void start() { startFrame(); }
     // As the program's next run: new windows on a new store object.
     void restart()
     {
@@ -281,9 +278,11 @@ private:
         m_services->reopenSettings();
         start();
     }
-    MDIForm1 *frame() const { return qobject_cast<MDIForm1 *>(m_services->windows->find("MDIForm1")); }
-    frmBrowser *browser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
+    MDIForm1 *frame() const { return qobject_cast<MDIForm1 *>(m_services->windows->find(WindowNames::MDIForm1)); }
+    frmBrowser *browser() const
+    {
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+    }
 
     void seed(const Entries &entries)
     {
@@ -321,9 +320,6 @@ private:
         }
         return shown;
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestFavourites)

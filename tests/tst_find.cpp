@@ -5,6 +5,7 @@
 #include "frmbrowser.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,21 +19,12 @@
 // Find in the page, in the frame's browser windows and the secondary
 // window, against the scripted control: the control counts the places of
 // the texts a test gives it as the engine does.
-class TestFind : public QObject
+class TestFind : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { setUp("http://casa.pt/"); }
+    void cleanup() { tearDown(); }
 
     // The count follows what the engine reports, whatever it is.
     void countShowsWhereAndHowMany_data()
@@ -219,7 +211,7 @@ private slots:
         FakeWebBrowser *first = focus(defaultBrowser());
         QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
         QTest::keyClicks(findBox(defaultBrowser()), "fado");
-        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         QVERIFY(second);
         FakeWebBrowser *control = focus(second);
         control->calls.clear();
@@ -280,7 +272,7 @@ private slots:
     void menuItemOpensTheDefaultWindowsBar()
     {
         frmBrowser *first = defaultBrowser();
-        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         focus(second);
         QCOMPARE(m_frame->clientArea()->activeSubWindow()->widget(), second);
         m_frame->item("find")->trigger();
@@ -291,13 +283,12 @@ private slots:
     }
 
 private:
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
     QWidget *browserWindow(const QString &name)
     {
         if (name == "frmBrowser")
             return defaultBrowser();
         m_frame->item("navenine")->trigger();
-        return m_services->windows->find("Form11");
+        return m_services->windows->find(WindowNames::Form11);
     }
     // Activates the window and puts the keyboard in a box of its own, not
     // in the find bar; answers the window's control.
@@ -326,9 +317,6 @@ private:
         const bool reddish = base.red() > base.green() + 30 && base.red() > base.blue() + 30;
         return reddish && qAbs(base.lightness() - text.lightness()) > 120;
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestFind)

@@ -5,6 +5,7 @@
 #include "mdiform1.h"
 #include "meneu.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,17 +30,12 @@ Items itemsOf(const QMenu *menu)
 
 } // namespace
 
-class TestFrame : public QObject
+class TestFrame : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup() { m_services.reset(); }
+    void init() { setUp("http://casa.pt/"); }
+    void cleanup() { tearDown(); }
 
     void startUpShowsTheDefaultBrowserWindowInTheFrame()
     {
@@ -52,7 +48,7 @@ private slots:
         QCOMPARE(m_frame->clientArea()->subWindowList().size(), 1);
         QCOMPARE(m_frame->clientArea()->subWindowList().first()->widget(), browser);
         QCOMPARE(control(browser)->navigations(), QStringList({"http://casa.pt/"}));
-        QVERIFY(!m_services->windows->get("Meneu")->isVisible());
+        QVERIFY(!m_services->windows->get(WindowNames::Meneu)->isVisible());
     }
 
     void menuBarIsCompleteAndInOrder_data()
@@ -157,7 +153,7 @@ private slots:
 
     void popUpMenuOwnerHoldsBothMenus()
     {
-        auto *owner = qobject_cast<Meneu *>(m_services->windows->get("Meneu"));
+        auto *owner = qobject_cast<Meneu *>(m_services->windows->get(WindowNames::Meneu));
         QVERIFY(owner);
         QCOMPARE(owner->windowTitle(), QString("Menu"));
         QCOMPARE(itemsOf(owner->findChild<QMenu *>("menu")),
@@ -169,7 +165,7 @@ private slots:
     void onlyARightClickOnTheEmptyAreaOpensTheMenu()
     {
         QWidget *area = m_frame->clientArea()->viewport();
-        auto *popUp = m_services->windows->menu("Meneu", "menu");
+        auto *popUp = m_services->windows->menu(WindowNames::Meneu, MenuNames::menu);
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(area, Qt::MiddleButton, {}, QPoint(5, 5));
         QVERIFY(!popUp->isVisible());
@@ -217,7 +213,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(bool, minimise);
-        QWidget *w = m_services->windows->show(window);
+        QWidget *w = m_services->windows->show(knownWindow(window));
         QVERIFY(w);
         auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
         const Qt::WindowFlags flags = sub ? sub->windowFlags() : w->windowFlags();
@@ -235,7 +231,7 @@ private slots:
         QCOMPARE(browserWindows(), 3);
         m_frame->item("newww")->trigger();
         QCOMPARE(browserWindows(), 4);
-        m_services->windows->menu("Meneu", "menu")->findChild<QAction *>("new_page")->trigger();
+        m_services->windows->menu(WindowNames::Meneu, MenuNames::menu)->findChild<QAction *>("new_page")->trigger();
         QCOMPARE(browserWindows(), 5);
         QCOMPARE(defaultBrowser(), first);
         QCOMPARE(control(first)->navigations(), QStringList({"http://casa.pt/"}));
@@ -312,7 +308,7 @@ private slots:
     {
         QList<QMdiSubWindow *> subs {m_frame->clientArea()->subWindowList().first()};
         for (int i = 0; i < 3; ++i) {
-            QWidget *window = m_services->windows->createInstance("frmBrowser");
+            QWidget *window = m_services->windows->createInstance(WindowNames::frmBrowser);
             subs.append(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
         }
         QVERIFY(!subs.contains(nullptr));
@@ -471,16 +467,11 @@ private:
         browser->Txtgoogle->setFocus();
         return browser;
     }
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
     int browserWindows() const { return m_frame->findChildren<frmBrowser *>().size(); }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
     QAction *exitItem(const QString &owner) const
     {
-        return m_services->windows->get(owner)->findChild<QAction *>("exit");
+        return m_services->windows->get(knownWindow(owner))->findChild<QAction *>("exit");
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestFrame)

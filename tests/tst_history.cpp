@@ -7,6 +7,7 @@
 #include "historymodel.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -24,18 +25,18 @@ const QDateTime now(QDate(2026, 12, 13), QTime(15, 0));
 
 } // namespace
 
-class TestHistory : public QObject
+class TestHistory : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
+        makeServices();
         m_services->clock.time = now;
-        m_frame = startOmbrano(*m_services->services);
+        startFrame();
         history().visits.clear();
     }
-    void cleanup() { m_services.reset(); }
+    void cleanup() { tearDown(); }
 
     // The recording.
 
@@ -101,7 +102,7 @@ private slots:
 
     void everyBrowserControlIsRecorded()
     {
-        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         QVERIFY(second);
         load(qobject_cast<FakeWebBrowser *>(second->brwWebBrowser), "http://127.0.0.1/b", "B");
         load(control(), "http://127.0.0.1/b", "B");
@@ -126,7 +127,7 @@ private slots:
 
         // Inside the frame the browser window leaves the key to the frame's
         // item; the key there shows the window.
-        frmBrowser *browser = &defaultBrowser(*m_services->windows);
+        frmBrowser *browser = &::defaultBrowser(*m_services->windows);
         auto *key = browser->findChild<QShortcut *>("historyKey");
         QVERIFY(key);
         QVERIFY(!key->isEnabled());
@@ -139,7 +140,7 @@ private slots:
 
     void browserWindowOnItsOwnCarriesTheKey()
     {
-        frmBrowser *browser = &defaultBrowser(*m_services->windows);
+        frmBrowser *browser = &::defaultBrowser(*m_services->windows);
         auto *key = browser->findChild<QShortcut *>("historyKey");
         browser->setParent(nullptr);
         QVERIFY(key->isEnabled());
@@ -214,7 +215,7 @@ private slots:
             QTest::keyClick(w->lstHistory, Qt::Key_Return);
         }
         QCOMPARE(control()->navigations(), QStringList {"http://127.0.0.1/a"});
-        QCOMPARE(defaultBrowser(*m_services->windows).cboAddress->currentText(), QString("http://127.0.0.1/a"));
+        QCOMPARE(::defaultBrowser(*m_services->windows).cboAddress->currentText(), QString("http://127.0.0.1/a"));
     }
 
     void deleteRemovesTheChosenPages()
@@ -319,7 +320,7 @@ private slots:
         visit("http://127.0.0.1/outra", "Outra coisa", now.addSecs(-5));
         for (int i = 0; i < 12; ++i)
             visit(QString("http://127.0.0.1/coracao/%1").arg(i), "Antiga", now.addDays(-3).addSecs(i));
-        frmBrowser *browser = &defaultBrowser(*m_services->windows);
+        frmBrowser *browser = &::defaultBrowser(*m_services->windows);
         auto *suggestions = browser->findChild<QCompleter *>("historySuggestions");
         QVERIFY(suggestions);
         // What the window puts in the box itself offers nothing.
@@ -361,7 +362,7 @@ private slots:
         QFETCH(bool, choose);
         QFETCH(QString, expected);
         visit("http://127.0.0.1/revista", "Revista", now.addSecs(-10));
-        frmBrowser *browser = &defaultBrowser(*m_services->windows);
+        frmBrowser *browser = &::defaultBrowser(*m_services->windows);
         auto *suggestions = browser->findChild<QCompleter *>("historySuggestions");
         browser->cboAddress->lineEdit()->clear();
         control()->calls.clear();
@@ -379,7 +380,7 @@ private:
     FakeHistoryStore &history() { return m_services->fakeHistory; }
     FakeWebBrowser *control()
     {
-        return qobject_cast<FakeWebBrowser *>(defaultBrowser(*m_services->windows).brwWebBrowser);
+        return qobject_cast<FakeWebBrowser *>(::defaultBrowser(*m_services->windows).brwWebBrowser);
     }
     // A load as the real control makes it: busy from the request, the
     // address commits, the loading ends.
@@ -399,8 +400,11 @@ private:
             addresses.append(visit.first);
         return addresses;
     }
-    frmHistory *window() const { return qobject_cast<frmHistory *>(m_services->windows->find("frmHistory")); }
-    frmHistory *show() { return qobject_cast<frmHistory *>(m_services->windows->show("frmHistory")); }
+    frmHistory *window() const
+    {
+        return qobject_cast<frmHistory *>(m_services->windows->find(WindowNames::frmHistory));
+    }
+    frmHistory *show() { return qobject_cast<frmHistory *>(m_services->windows->show(WindowNames::frmHistory)); }
     static QStringList rows(const frmHistory *w)
     {
         QStringList texts;
@@ -409,9 +413,6 @@ private:
             texts.append(model->index(row, 0).data().toString());
         return texts;
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestHistory)

@@ -7,6 +7,7 @@
 #include "ombrano.h"
 #include "optionhomepage.h"
 #include "twips.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,26 +19,17 @@
 #include <QtTest>
 
 // The home page choice and the home page menu, in the whole program.
-class TestHomePage : public QObject
+class TestHomePage : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { setUp("http://casa.pt/"); }
+    void cleanup() { tearDown(); }
 
     void frameItemShowsTheChoiceWithTheStoredHomePage()
     {
         m_frame->item("optionbrow")->trigger();
-        auto *w = qobject_cast<optionhomepage *>(m_services->windows->find("optionhomepage"));
+        auto *w = qobject_cast<optionhomepage *>(m_services->windows->find(WindowNames::optionhomepage));
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(qobject_cast<QMdiSubWindow *>(w->parentWidget())->mdiArea(), m_frame->clientArea());
@@ -118,12 +110,12 @@ private slots:
     void ieHomeActsOnTheDefaultWindowWhoeverPoppedTheMenu()
     {
         frmBrowser *first = defaultBrowser();
-        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         first->timTimer->stop();
         control(first)->calls.clear();
         control(second)->calls.clear();
         QTest::mouseClick(second->Image4, Qt::LeftButton);
-        QMenu *menu2 = m_services->windows->menu("Meneu", "menu2");
+        QMenu *menu2 = m_services->windows->menu(WindowNames::Meneu, MenuNames::menu2);
         QTRY_VERIFY(menu2->isVisible());
         menu2->close();
         menu2->findChild<QAction *>("iehome")->trigger();
@@ -168,17 +160,12 @@ private slots:
     }
 
 private:
-    optionhomepage *choice() { return m_services->windows->get<optionhomepage>("optionhomepage"); }
+    optionhomepage *choice() { return m_services->windows->get<optionhomepage>(WindowNames::optionhomepage); }
     QString stored() const { return m_services->settings->read("Zevadori Reduzud", "HomePage0", "Home Page"); }
     QAction *ombranoHome() const
     {
-        return m_services->windows->menu("Meneu", "menu2")->findChild<QAction *>("ombranohomepage");
+        return m_services->windows->menu(WindowNames::Meneu, MenuNames::menu2)->findChild<QAction *>("ombranohomepage");
     }
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestHomePage)

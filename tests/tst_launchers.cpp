@@ -7,6 +7,7 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "twips.h"
+#include "windowfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,20 +37,12 @@ void makeFile(const QString &path, bool executable)
 
 // The security program items, the antivirus window and its program chooser,
 // in the whole program.
-class TestLaunchers : public QObject
+class TestLaunchers : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void fixedItemsStartTheirProgramOrSayItIsMissing_data()
     {
@@ -278,7 +271,7 @@ private slots:
         QCOMPARE(m_services->messages.shown[0].icon, QMessageBox::Critical);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(chooser && chooser->isVisible());
-        QVERIFY(!m_services->windows->find("Form7"));
+        QVERIFY(!m_services->windows->find(WindowNames::Form7));
     }
 
     void chooseWritesTheSetUpBoxOnly_data()
@@ -296,7 +289,7 @@ private slots:
         QPointer<Form10> chooser = chooserWindow();
         chooser->Text1->setText("/escrito/à/mão");
         QTest::mouseClick(chooser->Command1, Qt::LeftButton);
-        auto *w = qobject_cast<Form7 *>(m_services->windows->find("Form7"));
+        auto *w = qobject_cast<Form7 *>(m_services->windows->find(WindowNames::Form7));
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->Text1->text(), QString("/escrito/à/mão"));
         QCOMPARE(w->Text2->text(), QString("/old/scan"));
@@ -323,15 +316,12 @@ private:
     Form7 *antivirusWindow()
     {
         m_frame->item("antivirus")->trigger();
-        auto *w = qobject_cast<Form7 *>(m_services->windows->find("Form7"));
+        auto *w = qobject_cast<Form7 *>(m_services->windows->find(WindowNames::Form7));
         if (w)
             w->show();
         return w;
     }
-    Form10 *chooserWindow() { return qobject_cast<Form10 *>(m_services->windows->show("Form10")); }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
+    Form10 *chooserWindow() { return qobject_cast<Form10 *>(m_services->windows->show(WindowNames::Form10)); }
 };
 
 QTEST_MAIN(TestLaunchers)

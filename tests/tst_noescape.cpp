@@ -178,11 +178,11 @@ private slots:
 
         step("start", [&] { startOmbrano(services); });
         for (const QString &command : test.windows->commandNames())
-            step("command " + command, [&] { test.windows->runCommand(command); });
+            step("command " + command, [&] { test.windows->runCommand(knownItem(command)); });
         for (const QString &command : test.windows->controlCommandNames()) {
             step("command " + command + " on a page", [&] {
                 if (FakeWebBrowser *control = anyControl(test))
-                    test.windows->runCommand(command, *control);
+                    test.windows->runCommand(knownItem(command), *control);
             });
         }
         QStringList walked;
@@ -191,16 +191,16 @@ private slots:
             // Asked for here, by the test rather than by a handler, a window
             // that cannot be made is only noted.
             step("show " + name, [&] {
-                if (!tryStep([&] { test.windows->show(name); }))
+                if (!tryStep([&] { test.windows->show(knownWindow(name)); }))
                     unmade.append(name);
             });
-            if (test.windows->find(name)) {
+            if (test.windows->find(knownWindow(name))) {
                 walked.append(name);
                 windowwalk::walkWindow(*test.windows, name);
             }
         }
         raiseEvents(test, troubles);
-        step("close", [&] { WindowRegistry::closeWindow(test.windows->find("MDIForm1")); });
+        step("close", [&] { WindowRegistry::closeWindow(test.windows->find(WindowNames::MDIForm1)); });
 
         QVERIFY2(watch.escaped.isEmpty(), qPrintable(watch.escaped.join('\n')));
         // The walk reached every window it could make, and the trouble did

@@ -6,6 +6,7 @@
 #include "mdiform1.h"
 #include "notessidebar.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -19,16 +20,16 @@ const QString severalLines = QStringLiteral("Comprar pão\nLigar à Ana\n\n  rec
 
 } // namespace
 
-class TestNotes : public QObject
+class TestNotes : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
+        makeServices();
         start();
     }
-    void cleanup() { m_services.reset(); }
+    void cleanup() { tearDown(); }
 
     void firstUseShowsAnEmptyNotesWindowBesideTheFrame()
     {
@@ -205,7 +206,7 @@ private slots:
 private:
     void start()
     {
-        m_frame = startOmbrano(*m_services->services);
+        startFrame();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     }
     // Every window goes, the store is opened afresh, and the program starts
@@ -217,13 +218,10 @@ private:
         m_services->reopenSettings();
         start();
     }
-    Form4 *notes() const { return qobject_cast<Form4 *>(m_services->windows->find("Form4")); }
+    Form4 *notes() const { return qobject_cast<Form4 *>(m_services->windows->find(WindowNames::Form4)); }
     NotesSideBar *sideBar() const { return m_frame->Picture2; }
     void storeNote(const QString &text) { m_services->settings->write("Zevadori Reduzud", "Notas", "Nota", text); }
     QString storedNote() const { return m_services->settings->read("Zevadori Reduzud", "Notas", "Nota", "<none>"); }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestNotes)

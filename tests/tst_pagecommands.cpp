@@ -4,21 +4,18 @@
 #include "frmbrowser.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
 
-class TestPageCommands : public QObject
+class TestPageCommands : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup() { m_services.reset(); }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void eachItemFocusesTheDefaultControlAndSendsItsCommand_data()
     {
@@ -86,11 +83,6 @@ private slots:
     }
 
 private:
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestPageCommands)

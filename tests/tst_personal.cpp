@@ -12,6 +12,7 @@
 #include "textcodec.h"
 #include "twips.h"
 #include "userfolders.h"
+#include "windowfixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -65,20 +66,12 @@ void makeFile(const QString &path)
 // The password list, the form-filling profile and filler, and the cookie
 // deleter in the whole program, against the fakes, with pass.spg and the
 // cookie folder in temporary folders.
-class TestPersonal : public QObject
+class TestPersonal : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     // The password list.
 
@@ -260,7 +253,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, box);
-        auto *edit = m_services->windows->show(window)->findChild<QLineEdit *>(box);
+        auto *edit = m_services->windows->show(knownWindow(window))->findChild<QLineEdit *>(box);
         QVERIFY(edit);
         QTest::keyClicks(edit, "s3 gr3do");
         edit->insert("ç");
@@ -748,14 +741,14 @@ private:
     template<class Window> Window *shownBy(const char *item, const char *window)
     {
         m_frame->item(item)->trigger();
-        return qobject_cast<Window *>(m_services->windows->find(window));
+        return qobject_cast<Window *>(m_services->windows->find(knownWindow(window)));
     }
     Form9 *passwordList() { return shownBy<Form9>("encrypt", "Form9"); }
     ConfigForms *profileWindow() { return shownBy<ConfigForms>("configfields", "ConfigForms"); }
     Frmcookies *deleter() { return shownBy<Frmcookies>("cookies", "Frmcookies"); }
     FakeWebDocument &document()
     {
-        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
         return qobject_cast<FakeWebBrowser *>(browser->brwWebBrowser)->document;
     }
     QString passFile() const { return m_services->programFolder() + "/pass.spg"; }
@@ -771,9 +764,6 @@ private:
         file.write(bytes);
     }
     QString cookieFolder() const { return m_services->cookies.root + loginName() + "/.local/share/Ombrano/Cookies/"; }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestPersonal)

@@ -474,15 +474,15 @@ private slots:
         area.show();
         registry.setFrameArea(&area);
         int made = 0;
-        registry.define("Tool", WindowRegistry::Placement::FrameChild, [&] {
+        registry.define(WindowNames::Form1, WindowRegistry::Placement::FrameChild, [&] {
             ++made;
             auto *w = new CountingWindow;
-            w->setObjectName("Tool");
+            w->setObjectName(WindowNames::Form1.toString());
             return w;
         });
         CountingWindow::loads = 0;
-        QWidget *first = registry.show("Tool");
-        QCOMPARE(registry.get("Tool"), first);
+        QWidget *first = registry.show(WindowNames::Form1);
+        QCOMPARE(registry.get(WindowNames::Form1), first);
         QCOMPARE(made, 1);
         QCOMPARE(CountingWindow::loads, 1);
         QVERIFY(first->isVisible());
@@ -490,11 +490,11 @@ private slots:
         QPointer<QWidget> closed = first;
         WindowRegistry::closeWindow(first);
         QTRY_VERIFY(closed.isNull());
-        QCOMPARE(registry.find("Tool"), nullptr);
-        QVERIFY(registry.get("Tool"));
+        QCOMPARE(registry.find(WindowNames::Form1), nullptr);
+        QVERIFY(registry.get(WindowNames::Form1));
         QCOMPARE(made, 2);
-        QVERIFY(registry.createInstance("Tool") != registry.get("Tool"));
-        QCOMPARE(registry.get("Nothing"), nullptr);
+        QVERIFY(registry.createInstance(WindowNames::Form1) != registry.get(WindowNames::Form1));
+        QCOMPARE(registry.get(WindowNames::Form2), nullptr);
     }
 
     void beepToneHasItsPitchAndLength_data()

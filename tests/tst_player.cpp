@@ -9,6 +9,7 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "picture1.h"
+#include "windowfixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -32,13 +33,13 @@ void click(QWidget *control)
 
 } // namespace
 
-class TestPlayer : public QObject
+class TestPlayer : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
+        makeServices();
         QVERIFY(m_music.isValid());
         for (const QString &name : music + notMusic) {
             QFile file(m_music.filePath(name));
@@ -47,7 +48,7 @@ private slots:
         storeFolder(m_music.path());
         start();
     }
-    void cleanup() { m_services.reset(); }
+    void cleanup() { tearDown(); }
 
     void timesAreMinutesAndSeconds_data()
     {
@@ -108,7 +109,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(QString, text);
-        QWidget *found = m_services->windows->get(window)->findChild<QWidget *>(control);
+        QWidget *found = m_services->windows->get(knownWindow(window))->findChild<QWidget *>(control);
         QVERIFY(found);
         // An image button's only label is its tool tip.
         QString shown = found->toolTip();
@@ -127,7 +128,7 @@ private slots:
         Form2 *first = player();
         QVERIFY(first && first->isVisible());
         first->hideWindow();
-        click(qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"))->Image8);
+        click(qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser))->Image8);
         QCOMPARE(player(), first);
         QVERIFY(first->isVisible());
     }
@@ -530,7 +531,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, call);
         QFETCH(QString, title);
-        QVERIFY(!m_services->windows->find("Form2"));
+        QVERIFY(!m_services->windows->find(WindowNames::Form2));
         click(bar()->findChild<ImageButton *>(button));
         Form2 *w = player();
         QVERIFY(w);
@@ -721,9 +722,9 @@ private slots:
             m_services->player.start();
             click(w->label1);
         } else {
-            m_services->windows->show("Form3");
+            m_services->windows->show(WindowNames::Form3);
         }
-        QPointer<Form3> chooser = m_services->windows->get<Form3>("Form3");
+        QPointer<Form3> chooser = m_services->windows->get<Form3>(WindowNames::Form3);
         QVERIFY(chooser && chooser->isVisible());
         QCOMPARE(chooser->Text1->text(), QString());
         chooser->Dir1->setPath(other.path());
@@ -750,19 +751,19 @@ private slots:
     {
         QFETCH(QString, folder);
         Form2 *w = openPlayer();
-        auto *chooser = qobject_cast<Form3 *>(m_services->windows->show("Form3"));
+        auto *chooser = qobject_cast<Form3 *>(m_services->windows->show(WindowNames::Form3));
         chooser->Text1->setText(folder);
         click(chooser->Image1);
         QCOMPARE(m_services->errors.lines.size(), 1);
         QVERIFY(m_services->errors.lines.first().startsWith("Erro: "));
-        QCOMPARE(m_services->windows->find("Form3"), chooser);
+        QCOMPARE(m_services->windows->find(WindowNames::Form3), chooser);
         QVERIFY(chooser->isVisible());
         QCOMPARE(w->File1->path(), m_music.path());
     }
 
     void aDriveThatFailsIsReportedAndTheChooserGoesBackToC()
     {
-        auto *chooser = qobject_cast<Form3 *>(m_services->windows->show("Form3"));
+        auto *chooser = qobject_cast<Form3 *>(m_services->windows->show(WindowNames::Form3));
         emit chooser->Drive1->driveChanged("Z:\\");
         QCOMPARE(m_services->messages.shown.size(), 1);
         QCOMPARE(m_services->messages.shown.first().title, QString("Erro"));
@@ -786,7 +787,7 @@ private slots:
     {
         QFETCH(bool, frameCloses);
         m_services->messages.holdAnswers = true;
-        QPointer<Form3> chooser = qobject_cast<Form3 *>(m_services->windows->show("Form3"));
+        QPointer<Form3> chooser = qobject_cast<Form3 *>(m_services->windows->show(WindowNames::Form3));
         emit chooser->Drive1->driveChanged("Z:\\");
         QCOMPARE(m_services->messages.held(), 1);
         if (frameCloses)
@@ -796,13 +797,13 @@ private slots:
         // A frame asks its pages before it closes: the close comes a moment later.
         QTRY_VERIFY(chooser.isNull());
         m_services->messages.answerHeld(QMessageBox::Ok);
-        QVERIFY(!m_services->windows->find("Form3"));
+        QVERIFY(!m_services->windows->find(WindowNames::Form3));
         QCOMPARE(m_services->messages.shown.size(), 1);
         QVERIFY(m_services->errors.lines.isEmpty());
     }
 
 private:
-    void start() { m_frame = startOmbrano(*m_services->services); }
+    void start() { startFrame(); }
     // As the program's next run: new windows on a new store object.
     void restart()
     {
@@ -816,13 +817,13 @@ private:
         m_services->settings->write("Tonalis", "MusicPath", "MusicPathIs", folder);
     }
     QString storedBar() const { return m_services->settings->read("Ombrano", "Options", "MusicBar"); }
-    Form2 *player() const { return qobject_cast<Form2 *>(m_services->windows->find("Form2")); }
+    Form2 *player() const { return qobject_cast<Form2 *>(m_services->windows->find(WindowNames::Form2)); }
     Form2 *openPlayer()
     {
         m_frame->item("player")->trigger();
         return player();
     }
-    Picture1 *bar() const { return qobject_cast<Picture1 *>(m_services->windows->find("Picture1")); }
+    Picture1 *bar() const { return qobject_cast<Picture1 *>(m_services->windows->find(WindowNames::Picture1)); }
     static QStringList entries(Form2 *w)
     {
         QStringList names;
@@ -843,8 +844,6 @@ private:
     }
 
     QTemporaryDir m_music;
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestPlayer)

@@ -9,6 +9,7 @@
 #include "textcodec.h"
 #include "twips.h"
 #include "whitelist.h"
+#include "windowfixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -66,25 +67,17 @@ Q_DECLARE_METATYPE(Opener)
 
 // The pop-up blocker in the whole program, with fake browser controls
 // standing for the windows pages open.
-class TestPopups : public QObject
+class TestPopups : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
-    }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void frameItemAndBrowserImageShowTheOneBlocker()
     {
         m_frame->item("bloq")->trigger();
-        auto *w = qobject_cast<Form8 *>(m_services->windows->find("Form8"));
+        auto *w = qobject_cast<Form8 *>(m_services->windows->find(WindowNames::Form8));
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(qobject_cast<QMdiSubWindow *>(w->parentWidget())->mdiArea(), m_frame->clientArea());
@@ -100,9 +93,9 @@ private slots:
         QCOMPARE(w->lstWhiteList->geometry(), twips::rect(120, 2280, 5775, 1590));
 
         WindowRegistry::hideWindow(w);
-        auto *browser = m_services->windows->get<frmBrowser>("frmBrowser");
+        auto *browser = m_services->windows->get<frmBrowser>(WindowNames::frmBrowser);
         QTest::mouseClick(browser->Image9, Qt::LeftButton);
-        QCOMPARE(m_services->windows->find("Form8"), w);
+        QCOMPARE(m_services->windows->find(WindowNames::Form8), w);
         QVERIFY(w->isVisible());
     }
 
@@ -151,7 +144,7 @@ private slots:
         QCOMPARE(entries(w->lstBlockedUrls), blocked);
         QCOMPARE(m_services->beep.beeps.size(), closed ? 1 : 0);
         // The user's browser window is never touched.
-        QVERIFY(m_services->windows->get<frmBrowser>("frmBrowser")->isVisible());
+        QVERIFY(m_services->windows->get<frmBrowser>(WindowNames::frmBrowser)->isVisible());
     }
 
     void aWindowWithoutADocumentIsLeftAlone()
@@ -265,7 +258,7 @@ private slots:
     void onlyAnActivatedBlockerCloses()
     {
         m_frame->item("bloq")->trigger();
-        auto *w = m_services->windows->get<Form8>("Form8");
+        auto *w = m_services->windows->get<Form8>(WindowNames::Form8);
         QPointer<FakeWebBrowser> popUp = openWindow("http://a.pt/", Opener::Script);
         // Fresh: nothing runs, and a tick would change nothing.
         QVERIFY(!w->Timer1->isActive());
@@ -300,7 +293,7 @@ private slots:
         QVERIFY(!isOpen(popUp));
 
         m_frame->item("bloq")->trigger();
-        QCOMPARE(m_services->windows->find("Form8"), w);
+        QCOMPARE(m_services->windows->find(WindowNames::Form8), w);
         QVERIFY(w->isVisible());
         QCOMPARE(entries(w->lstBlockedUrls), QStringList {"http://a.pt/"});
         QCOMPARE(w->windowTitle(), QString("Ombrano - Bloquear Pop-Ups - Activado"));
@@ -329,7 +322,7 @@ private slots:
         // Loaded afresh: off, nothing blocked, the address with a comma back
         // as two entries.
         m_frame->item("bloq")->trigger();
-        w = m_services->windows->get<Form8>("Form8");
+        w = m_services->windows->get<Form8>(WindowNames::Form8);
         QCOMPARE(w->windowTitle(), QString("Ombrano - Bloquear Pop-Ups"));
         QCOMPARE(w->lstBlockedUrls->count(), 0);
         QCOMPARE(entries(w->lstWhiteList), QStringList({"http://a.pt/?x=1", "2", "http://b.pt/"}));
@@ -536,7 +529,7 @@ private:
     Form8 *openBlocker()
     {
         m_frame->item("bloq")->trigger();
-        return m_services->windows->get<Form8>("Form8");
+        return m_services->windows->get<Form8>(WindowNames::Form8);
     }
 
     Form8 *activeBlocker()
@@ -596,9 +589,6 @@ private:
     }
 
     QString beepSetting() const { return m_services->settings->read("Ombrano", "Options", "Beep", "(absent)"); }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestPopups)

@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "connectionsign.h"
 #include "desktopservices.h"
 #include "fakeservices.h"
 #include "frmbrowser.h"
-#include "connectionsign.h"
 #include "frmconnection.h"
 #include "frmhistory.h"
 #include "language.h"
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "spellingentries.h"
+#include "windowfixture.h"
 #include "zoomlabel.h"
 
 #include <QAbstractButton>
@@ -122,7 +123,7 @@ QStringList plainTexts(const QStringList &texts)
 
 } // namespace
 
-class TestPortuguese : public QObject
+class TestPortuguese : public WindowFixture
 {
     Q_OBJECT
 private slots:
@@ -131,6 +132,7 @@ private slots:
         QVERIFY2(speakPortuguese(*qApp), "Qt's translation qt_pt_PT.qm is not installed");
         QVERIFY(m_folder.isValid());
     }
+    void cleanup() { tearDown(); }
 
     // Qt's own dialogs, standard buttons and text-box menus as the program
     // shows them: Portuguese of Portugal, from Qt's catalogue and the
@@ -239,9 +241,10 @@ private slots:
     // counts.
     void findInThePageSpeaksPortuguese()
     {
-        TestServices services;
-        MDIForm1 *frame = startOmbrano(*services.services);
-        auto *browser = qobject_cast<frmBrowser *>(services.windows->find(QStringLiteral("frmBrowser")));
+        setUp();
+        TestServices &services = *m_services;
+        MDIForm1 *frame = m_frame;
+        auto *browser = qobject_cast<frmBrowser *>(services.windows->find(WindowNames::frmBrowser));
         QVERIFY(browser);
         auto *control = qobject_cast<FakeWebBrowser *>(browser->brwWebBrowser);
         control->placesInPage = {{QStringLiteral("fado"), 5}};
@@ -268,8 +271,9 @@ private slots:
     // window shows for a zoomed page, with its tip.
     void zoomTextsSpeakPortuguese()
     {
-        TestServices services;
-        MDIForm1 *frame = startOmbrano(*services.services);
+        setUp();
+        TestServices &services = *m_services;
+        MDIForm1 *frame = m_frame;
         auto *browser = frame->findChild<frmBrowser *>();
         QVERIFY(browser);
         qobject_cast<FakeWebBrowser *>(browser->brwWebBrowser)->finishLoading("http://127.0.0.1/", "pagina");

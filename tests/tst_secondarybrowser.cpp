@@ -7,6 +7,7 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "twips.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,22 +16,16 @@
 
 // The secondary browser window with the whole program around it, since its
 // way in is the frame's menu and its way out the default browser window.
-class TestSecondaryBrowser : public QObject
+class TestSecondaryBrowser : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
-        m_frame = startOmbrano(*m_services->services);
+        setUp("http://casa.pt/");
         defaultControl()->calls.clear();
     }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { tearDown(); }
 
     void ninetyPercentOpensOnTheDefaultAddressAndHidesTheFrame_data()
     {
@@ -193,7 +188,7 @@ private slots:
         QVERIFY(added->isVisible());
         QCOMPARE(added->Text1->text(), QString("about:Tarvesk"));
         QVERIFY(control(added)->calls.isEmpty());
-        QCOMPARE(m_services->windows->find("Form11"), w);
+        QCOMPARE(m_services->windows->find(WindowNames::Form11), w);
     }
 
     void toolImagesRunTheirCommands_data()
@@ -224,7 +219,7 @@ private slots:
     void homeImagePopsUpTheHomePageMenu()
     {
         Form11 *w = openSecondary();
-        QMenu *menu2 = m_services->windows->menu("Meneu", "menu2");
+        QMenu *menu2 = m_services->windows->menu(WindowNames::Meneu, MenuNames::menu2);
         QVERIFY(!menu2->isVisible());
         QTest::mouseClick(w->Image4, Qt::LeftButton);
         QTRY_VERIFY(menu2->isVisible());
@@ -235,12 +230,9 @@ private:
     Form11 *openSecondary()
     {
         m_frame->item("navenine")->trigger();
-        return qobject_cast<Form11 *>(m_services->windows->find("Form11"));
+        return qobject_cast<Form11 *>(m_services->windows->find(WindowNames::Form11));
     }
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
     FakeWebBrowser *defaultControl() const { return control(defaultBrowser()); }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
-    static FakeWebBrowser *control(Form11 *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
     static QList<Form11 *> secondaryWindows()
     {
         QList<Form11 *> windows;
@@ -250,9 +242,6 @@ private:
         }
         return windows;
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestSecondaryBrowser)

@@ -7,6 +7,7 @@
 #include "frmconnection.h"
 #include "pageconnection.h"
 #include "product.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,23 +31,19 @@ const QList<CertificateFacts> twoCertificates {
 
 // The sign of a page's connection at the left of each browser window's
 // address, and the window it opens, against the scripted control.
-class TestSecuritySign : public QObject
+class TestSecuritySign : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_services->windows->define("frmBrowser", WindowRegistry::Placement::TopLevel,
+        makeServices();
+        m_services->windows->define(WindowNames::frmBrowser, WindowRegistry::Placement::TopLevel,
                                     [this] { return new frmBrowser(*m_services->services); });
-        m_services->windows->define("Form11", WindowRegistry::Placement::TopLevel,
+        m_services->windows->define(WindowNames::Form11, WindowRegistry::Placement::TopLevel,
                                     [this] { return new Form11(*m_services->services); });
     }
-    void cleanup()
-    {
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { tearDown(); }
 
     // The state an address has, before the window's own pages are set apart.
     void stateFollowsTheSchemeAndTheUsersAnswers_data()
@@ -366,8 +363,8 @@ private slots:
     }
 
 private:
-    frmBrowser *browserWindow() { return m_services->windows->get<frmBrowser>("frmBrowser"); }
-    Form11 *secondaryWindow() { return m_services->windows->get<Form11>("Form11"); }
+    frmBrowser *browserWindow() { return m_services->windows->get<frmBrowser>(WindowNames::frmBrowser); }
+    Form11 *secondaryWindow() { return m_services->windows->get<Form11>(WindowNames::Form11); }
     static FakeWebBrowser *control(QWidget *w)
     {
         if (auto *b = qobject_cast<frmBrowser *>(w))
@@ -380,8 +377,6 @@ private:
             return b->imgSecurity;
         return qobject_cast<Form11 *>(w)->imgSecurity;
     }
-
-    std::unique_ptr<TestServices> m_services;
 };
 
 QTEST_MAIN(TestSecuritySign)

@@ -7,8 +7,8 @@ class TestSession : public SessionFixture
 {
     Q_OBJECT
 private slots:
-    void init() { setUp(); }
-    void cleanup() { m_services.reset(); }
+    void init() { makeServices(home); }
+    void cleanup() { tearDown(); }
 
     void keptSessionSurvivesTheWayThroughTheStore_data()
     {

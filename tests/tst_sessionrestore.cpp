@@ -7,8 +7,8 @@ class TestSessionRestore : public SessionFixture
 {
     Q_OBJECT
 private slots:
-    void init() { setUp(); }
-    void cleanup() { m_services.reset(); }
+    void init() { makeServices(home); }
+    void cleanup() { tearDown(); }
 
     void questionOnlyAfterAnAbnormalEnd_data()
     {

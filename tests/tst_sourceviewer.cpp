@@ -6,6 +6,7 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "soucercode.h"
+#include "windowfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,20 +29,19 @@ QByteArray fileBytes(const QString &path)
 
 } // namespace
 
-class TestSourceViewer : public QObject
+class TestSourceViewer : public WindowFixture
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
+        setUp();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
         FakeWebBrowser *page = control(defaultBrowser());
         page->document.innerHtml = pageMarkup;
         page->locationName = QStringLiteral("Pagina");
     }
-    void cleanup() { m_services.reset(); }
+    void cleanup() { tearDown(); }
 
     void sourceShowsTheDefaultBrowserWindowsPage()
     {
@@ -104,7 +104,7 @@ private slots:
         control(defaultBrowser())->document.available = false;
         m_frame->item("source")->trigger();
         QCOMPARE(m_services->errors.lines, QStringList({"A página não tem documento"}));
-        QVERIFY(!m_services->windows->find("soucercode"));
+        QVERIFY(!m_services->windows->find(WindowNames::soucercode));
     }
 
     void savingAppendsTheTextAndCrLfEachTime_data()
@@ -276,13 +276,11 @@ private slots:
     }
 
 private:
-    frmBrowser *defaultBrowser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
     QString defaultFile() const { return m_services->programFolder() + "/CodigoFonte.txt"; }
     soucercode *showSource()
     {
         m_frame->item("source")->trigger();
-        return qobject_cast<soucercode *>(m_services->windows->find("soucercode"));
+        return qobject_cast<soucercode *>(m_services->windows->find(WindowNames::soucercode));
     }
     QStringList shownMenus() const
     {
@@ -297,9 +295,6 @@ private:
     {
         return {"Ficheiro", "Editar", "Ver", "Favoritos", "Ferramentas", "Formulário", "Ajuda"};
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestSourceViewer)

@@ -5,6 +5,7 @@
 #include "ombrano.h"
 #include "webbrowser.h"
 #include "windowcontrols.h"
+#include "windowfixture.h"
 
 #include <QMdiSubWindow>
 #include <QtTest>
@@ -59,11 +60,11 @@ QStringList tabOrder(QWidget *window, const WindowRegistry &windows)
 // For every window, Tab moves through its controls in the window's form
 // order: the order its controls were laid out in, which people who used the
 // program know by heart.
-class TestTabOrder : public QObject
+class TestTabOrder : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void cleanup() { tearDown(); }
 
     void tabFollowsFormOrder_data()
     {
@@ -130,12 +131,13 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, item);
         QFETCH(QStringList, expected);
-        TestServices services;
-        MDIForm1 *frame = startOmbrano(*services.services);
+        setUp();
+        TestServices &services = *m_services;
+        MDIForm1 *frame = m_frame;
         QVERIFY(frame);
         if (!item.isEmpty())
-            services.windows->runCommand(item);
-        QWidget *w = services.windows->show(window);
+            services.windows->runCommand(knownItem(item));
+        QWidget *w = services.windows->show(knownWindow(window));
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(tabOrder(w, *services.windows), expected);

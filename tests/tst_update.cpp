@@ -10,6 +10,7 @@
 #include "product.h"
 #include "twips.h"
 #include "versioncheck.h"
+#include "windowfixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -27,20 +28,15 @@ QString ownVersion()
 
 // The update check: its version rules, and the window in the whole program
 // against a fake fetch.
-class TestUpdate : public QObject
+class TestUpdate : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_frame = startOmbrano(*m_services->services);
-    }
+    void init() { setUp(); }
     void cleanup()
     {
         qunsetenv("OMBRANO_SITE");
-        m_services.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tearDown();
     }
 
     void localTextIsMajorMinorAndRevision_data()
@@ -170,7 +166,7 @@ private slots:
 
         // An open window is only brought forward.
         m_frame->item("checkupdates")->trigger();
-        QCOMPARE(m_services->windows->find("frmupdate"), w);
+        QCOMPARE(m_services->windows->find(WindowNames::frmupdate), w);
         QCOMPARE(m_services->http.addresses.size(), 1);
     }
 
@@ -240,7 +236,7 @@ private slots:
             m_services->http.fail(fetchError);
         QCOMPARE(w->LblCommStat->text(), status);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(m_services->windows->find("frmupdate"), w);
+        QCOMPARE(m_services->windows->find(WindowNames::frmupdate), w);
         QVERIFY(w->isVisible());
         QVERIFY(!w->Timer3->isActive());
         QVERIFY(m_services->messages.shown.isEmpty());
@@ -305,12 +301,12 @@ private slots:
         if (frameCloses) {
             m_frame->close();
             // The frame asks its pages before it closes: the close comes a moment later.
-            QTRY_VERIFY(!m_services->windows->find("frmBrowser"));
+            QTRY_VERIFY(!m_services->windows->find(WindowNames::frmBrowser));
         }
         m_services->messages.answerHeld(QMessageBox::StandardButton(answer));
         QCOMPARE(frame.isNull(), frameCloses);
         if (frameCloses)
-            QVERIFY(!m_services->windows->find("frmBrowser"));
+            QVERIFY(!m_services->windows->find(WindowNames::frmBrowser));
         const int downloaded = browserControl() ? int(browserControl()->calls.filter("Download").size()) : 0;
         QCOMPARE(downloaded, downloads);
         QVERIFY(m_services->errors.lines.isEmpty());
@@ -343,7 +339,7 @@ private:
     frmupdate *openUpdate()
     {
         m_frame->item("checkupdates")->trigger();
-        return qobject_cast<frmupdate *>(m_services->windows->find("frmupdate"));
+        return qobject_cast<frmupdate *>(m_services->windows->find(WindowNames::frmupdate));
     }
     frmupdate *checkStarted()
     {
@@ -354,12 +350,9 @@ private:
     }
     FakeWebBrowser *browserControl()
     {
-        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
         return browser ? qobject_cast<FakeWebBrowser *>(browser->brwWebBrowser) : nullptr;
     }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestUpdate)

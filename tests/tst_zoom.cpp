@@ -5,6 +5,7 @@
 #include "frmbrowser.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "windowfixture.h"
 #include "zoomlabel.h"
 #include "zoomlevels.h"
 
@@ -56,16 +57,12 @@ void wheel(QWidget *target, int delta, Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-class TestZoom : public QObject
+class TestZoom : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<TestServices>();
-        m_services->settings->write("Zevadori Reduzud", "HomePage0", "Home Page", "http://casa.pt/");
-    }
-    void cleanup() { m_services.reset(); }
+    void init() { makeServices("http://casa.pt/"); }
+    void cleanup() { tearDown(); }
 
     // The levels alone, without a window.
 
@@ -222,7 +219,7 @@ private slots:
     void levelFollowsTheSiteInEveryWindow()
     {
         frmBrowser *first = startOn(siteA);
-        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         QVERIFY(second);
         control(second)->finishLoading(siteB, "B");
         focus(first);
@@ -306,7 +303,7 @@ private slots:
     {
         m_services->settings->write("Ombrano", "Zoom", "a.pt", "67");
         frmBrowser *first = startOn("about:Tarvesk");
-        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         control(second)->finishLoading("about:blank", "");
         focus(first);
         QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl++"));
@@ -329,7 +326,7 @@ private slots:
     void menuItemsActOnTheDefaultWindow()
     {
         frmBrowser *browser = startOn(siteA);
-        auto *other = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *other = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         control(other)->finishLoading(siteB, "B");
         const struct {
             const char *item;
@@ -348,7 +345,7 @@ private slots:
     {
         m_services->settings->write("Ombrano", "Zoom", "a.pt", "150");
         startOn(siteB);
-        auto *secondary = qobject_cast<Form11 *>(m_services->windows->createInstance("Form11"));
+        auto *secondary = qobject_cast<Form11 *>(m_services->windows->createInstance(WindowNames::Form11));
         QVERIFY(secondary);
         secondary->show();
         auto *page = qobject_cast<FakeWebBrowser *>(secondary->brwWebBrowser);
@@ -372,8 +369,8 @@ private slots:
 private:
     frmBrowser *startOn(const QString &address)
     {
-        m_frame = startOmbrano(*m_services->services);
-        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        startFrame();
+        auto *browser = defaultBrowser();
         control(browser)->finishLoading(address, "pagina");
         return browser;
     }
@@ -384,10 +381,6 @@ private:
             qWarning("the frame did not become active");
         browser->Txtgoogle->setFocus();
     }
-    static FakeWebBrowser *control(frmBrowser *w) { return qobject_cast<FakeWebBrowser *>(w->brwWebBrowser); }
-
-    std::unique_ptr<TestServices> m_services;
-    MDIForm1 *m_frame = nullptr;
 };
 
 QTEST_MAIN(TestZoom)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "registrynames.h"
 #include "windowregistry.h"
 
 #include <QWidget>
@@ -12,7 +13,18 @@
 inline QWidget *ownerWindow(QWidget *control, const WindowRegistry &windows)
 {
     for (QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
-        if (windows.isDefined(w->objectName()) && windows.find(w->objectName()) == w)
+        const std::optional<WindowName> name = windowNamed(w->objectName());
+        if (name && windows.find(*name) == w)
+            return w;
+    }
+    return nullptr;
+}
+
+// The window's own control of that name, not one of a window inside it.
+inline QWidget *windowControl(QWidget *window, const QString &name, const WindowRegistry &windows)
+{
+    for (QWidget *w : window->findChildren<QWidget *>(name)) {
+        if (ownerWindow(w, windows) == window)
             return w;
     }
     return nullptr;

@@ -45,11 +45,11 @@ bool belongsTo(const WindowRegistry &windows, QObject *object, const QWidget *wi
 {
     for (QObject *o = object->parent(); o; o = o->parent()) {
         auto *w = qobject_cast<QWidget *>(o);
+        const std::optional<WindowName> name = w ? windowNamed(w->objectName()) : std::nullopt;
         // A control may carry a window's name (Form11's own Picture1).
-        const bool aWindow = w
-            && (windows.find(w->objectName()) == w || w->isWindow()
-                || qobject_cast<QMdiSubWindow *>(w->parentWidget()));
-        if (aWindow && windows.isDefined(w->objectName()))
+        const bool aWindow
+            = name && (windows.find(*name) == w || w->isWindow() || qobject_cast<QMdiSubWindow *>(w->parentWidget()));
+        if (aWindow && windows.isDefined(*name))
             return w == window;
     }
     return false;
@@ -74,9 +74,9 @@ template<class T> QList<T *> controlsOf(const WindowRegistry &windows, QWidget *
 template<class T> void eachControl(WindowRegistry &windows, const QString &name, const std::function<void(T *)> &act)
 {
     const auto window = [&windows, &name]() -> QWidget * {
-        if (!windows.find(name))
-            step("show again " + name, [&] { windows.show(name); });
-        return windows.find(name);
+        if (!windows.find(knownWindow(name)))
+            step("show again " + name, [&] { windows.show(knownWindow(name)); });
+        return windows.find(knownWindow(name));
     };
     if (!window())
         return;

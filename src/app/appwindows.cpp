@@ -27,19 +27,18 @@ void defineWindowsOfTheFrame(Services &services)
     using Placement = WindowRegistry::Placement;
     using Border = WindowRegistry::Border;
     WindowRegistry &windows = services.windows;
-    windows.define(QStringLiteral("MDIForm1"), Placement::TopLevel, [&services] { return new MDIForm1(services); });
-    windows.define(QStringLiteral("Meneu"), Placement::Hidden, [&services] { return new Meneu(services); });
+    windows.define(WindowNames::MDIForm1, Placement::TopLevel, [&services] { return new MDIForm1(services); });
+    windows.define(WindowNames::Meneu, Placement::Hidden, [&services] { return new Meneu(services); });
     windows.define(
-        QStringLiteral("Form5"), Placement::FrameChild, [] { return new Form5; }, Border::FixedNoMinimiseOrMaximise);
+        WindowNames::Form5, Placement::FrameChild, [] { return new Form5; }, Border::FixedNoMinimiseOrMaximise);
     windows.define(
-        QStringLiteral("soucercode"), Placement::FrameChild, [&services] { return new soucercode(services); },
+        WindowNames::soucercode, Placement::FrameChild, [&services] { return new soucercode(services); },
         Border::FixedNoMaximise);
     windows.define(
-        QStringLiteral("Form4"), Placement::TopLevel, [&services] { return new Form4(services); },
-        Border::FixedNoMaximise);
-    windows.define(QStringLiteral("Form1"), Placement::TopLevel, [&services] { return new Form1(services); });
+        WindowNames::Form4, Placement::TopLevel, [&services] { return new Form4(services); }, Border::FixedNoMaximise);
+    windows.define(WindowNames::Form1, Placement::TopLevel, [&services] { return new Form1(services); });
     windows.define(
-        QStringLiteral("diaehora"), Placement::FrameChild, [&services] { return new diaehora(services); },
+        WindowNames::diaehora, Placement::FrameChild, [&services] { return new diaehora(services); },
         Border::FixedNoMinimiseOrMaximise);
 }
 
@@ -49,22 +48,22 @@ void defineAppWindows(Services &services)
 {
     defineWindowsOfTheFrame(services);
     WindowRegistry &windows = services.windows;
-    windows.defineShowCommand(QStringLiteral("about"), QStringLiteral("Form1"));
-    windows.defineShowCommand(QStringLiteral("day"), QStringLiteral("diaehora"));
-    windows.defineShowCommand(QStringLiteral("notes"), QStringLiteral("Form4"));
-    windows.defineCommand(QStringLiteral("exit"), [&services] { leaveProgram(services); });
-    windows.defineCommand(QStringLiteral("source"), [&services] { showPageSource(services); });
-    windows.defineControlCommand(QStringLiteral("source"),
+    windows.defineShowCommand(ItemNames::about, WindowNames::Form1);
+    windows.defineShowCommand(ItemNames::day, WindowNames::diaehora);
+    windows.defineShowCommand(ItemNames::notes, WindowNames::Form4);
+    windows.defineCommand(ItemNames::exit, [&services] { leaveProgram(services); });
+    windows.defineCommand(ItemNames::source, [&services] { showPageSource(services); });
+    windows.defineControlCommand(ItemNames::source,
                                  [&services](WebBrowser &control) { showPageSource(services, &control); });
-    windows.defineCommand(QStringLiteral("addd"), [&services] { addCurrentAddress(services); });
-    windows.defineCommand(QStringLiteral("seenotes"), [&windows] {
-        if (auto *frame = windows.get<MDIForm1>(QStringLiteral("MDIForm1")))
+    windows.defineCommand(ItemNames::addd, [&services] { addCurrentAddress(services); });
+    windows.defineCommand(ItemNames::seenotes, [&windows] {
+        if (auto *frame = windows.get<MDIForm1>(WindowNames::MDIForm1))
             frame->toggleNotes();
     });
-    windows.defineCommand(QStringLiteral("sit"), [&services] {
+    windows.defineCommand(ItemNames::sit, [&services] {
         defaultBrowser(services.windows).brwWebBrowser->Navigate(services.sysFile(product::welcomePage()));
     });
-    windows.defineCommand(QStringLiteral("helpofombrano"), [&services] {
+    windows.defineCommand(ItemNames::helpofombrano, [&services] {
         services.shell.open(services.sysFile(QStringLiteral("Ajuda do Ombrano.chm")));
     });
     definePageCommands(services);

@@ -10,7 +10,7 @@ void ErrorListReporter::report(const QString &description)
 {
     qCWarning(lcOmbrano) << "error:" << description;
     // A window made now starts with an empty list, so it holds only this line.
-    auto *list = m_windows.get<Form5>(QStringLiteral("Form5"));
+    auto *list = m_windows.get<Form5>(WindowNames::Form5);
     if (!list)
         return;
     list->addLine(description);

@@ -75,7 +75,7 @@ void Form4::sideBarMode()
 {
     // The side bar lives on the frame; a frame that was closed is made again,
     // as any use of it would.
-    auto *frame = m_services.windows.get<MDIForm1>(QStringLiteral("MDIForm1"));
+    auto *frame = m_services.windows.get<MDIForm1>(WindowNames::MDIForm1);
     if (!frame)
         return;
     frame->Picture2->show();

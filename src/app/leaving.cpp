@@ -17,7 +17,7 @@ void leaveProgram(Services &services)
     frmBrowser *browser = existingDefaultBrowser(services.windows);
     if (browser && browser->brwWebBrowser->Busy()) {
         // The frame asks its own pages before it closes.
-        WindowRegistry::closeWindow(services.windows.find(QStringLiteral("MDIForm1")));
+        WindowRegistry::closeWindow(services.windows.find(WindowNames::MDIForm1));
         return;
     }
     // Ending at once closes every page, so every page is asked first.

@@ -32,81 +32,104 @@ QString plain(const QString &caption)
     return QString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+struct Separator {
+    const char *name;
+};
+
 struct MenuEntry {
     const char *parent; // null: a menu of the menu bar
     const char *name;
     const char *caption; // "-" makes a separator
     bool isMenu = false;
+    const ItemName *item = nullptr; // an item's name, null for a menu or a separator
     const char *key = nullptr; // the usual browser key, in portable text
     // Where the key works. A key the browser windows carry themselves, for
     // their own page, is only shown beside the item: live in the whole
     // frame it would make the windows' key ambiguous, and neither would act.
     Qt::ShortcutContext keyContext = Qt::WindowShortcut;
+
+    // A menu of the menu bar.
+    constexpr MenuEntry(MenuName menu, const char *caption) :
+        parent(nullptr), name(menu.latin1()), caption(caption), isMenu(true)
+    { }
+    // A menu inside another.
+    constexpr MenuEntry(MenuName parent, MenuName menu, const char *caption) :
+        parent(parent.latin1()), name(menu.latin1()), caption(caption), isMenu(true)
+    { }
+    // An item, which runs the command of its name.
+    constexpr MenuEntry(MenuName parent, const ItemName &item, const char *caption, const char *key = nullptr,
+                        Qt::ShortcutContext keyContext = Qt::WindowShortcut) :
+        parent(parent.latin1()),
+        name(item.latin1()), caption(caption), item(&item), key(key), keyContext(keyContext)
+    { }
+    constexpr MenuEntry(MenuName parent, Separator separator) :
+        parent(parent.latin1()), name(separator.name), caption("-")
+    { }
 };
 
 // The menu bar, in order. The favourites menu's recent-address items follow
 // its own entries, and the entries after them close it.
 constexpr MenuEntry menuBarEntries[] = {
-    {nullptr, "file", "Ficheiro", true},
-    {"file", "newww", "Nova", false, "Ctrl+N"},
-    {"file", "open2", "Abrir"},
-    {"file", "seeesad", "-"},
-    {"file", "setup", "Page Setup"},
-    {"file", "savep", "Guardar Página"},
-    {"file", "saveas", "Guardar Página Como..."},
-    {"file", "print", "Imprimir página", false, "Ctrl+P"},
-    {"file", "source", "Ver código fonte", false, "Ctrl+U"},
-    {"file", "sep", "-"},
-    {"file", "props", "Propriedades"},
-    {"file", "exit", "Sair", false, "Ctrl+Q"},
-    {nullptr, "edit", "Editar", true},
-    {"edit", "cut", "Cortar"},
-    {"edit", "copy", "Copiar"},
-    {"edit", "colar", "Colar"},
-    {"edit", "anosep", "-"},
-    {"edit", "selectall", "Seleccionar Tudo"},
-    {"edit", "findsep", "-"},
-    {"edit", "find", "Procurar na página...", false, "Ctrl+F", Qt::WidgetShortcut},
-    {nullptr, "seeWhat", "Ver", true},
-    {"seeWhat", "seenotes", "Notas"},
-    {"seeWhat", "seetonalisbar", "Barra Tonalis"},
-    {"seeWhat", "navenine", "Navegação a 90%"},
-    {"seeWhat", "zoomsep", "-"},
-    {"seeWhat", "zoomin", "Aumentar", false, "Ctrl++", Qt::WidgetShortcut},
-    {"seeWhat", "zoomout", "Reduzir", false, "Ctrl+-", Qt::WidgetShortcut},
-    {"seeWhat", "zoomreset", "Tamanho normal", false, "Ctrl+0", Qt::WidgetShortcut},
-    {nullptr, "favoritos", "Favoritos", true},
-    {"favoritos", "addd", "Adicionar"},
-    {"favoritos", "seeee", "-"},
-    {nullptr, "tools", "Ferramentas", true},
-    {"tools", "player", "Tonalis"},
-    {"tools", "notes", "Tomar Notas"},
-    {"tools", "cookies", "Eliminar Cookies"},
-    {"tools", "bloq", "Bloquear Pop-Ups"},
-    {"tools", "encrypt", "Guardar Passwords"},
-    {"tools", "links", "Programas de Segurança", true},
-    {"links", "antivirus", "Anti-Virus"},
-    {"links", "hiijackthis", "HiijackThis"},
-    {"links", "adaware", "Ad-Aware 6"},
-    {"links", "spybot", "SpyBot Search & Destroy"},
-    {"tools", "seee", "-"},
-    {"tools", "optionbrow", "Opção de Homepage"},
-    {nullptr, "formulario", "Formulário", true},
-    {"formulario", "fieldprench", "Preencher"},
-    {"formulario", "fgfg", "-"},
-    {"formulario", "configfields", "Configurar"},
-    {nullptr, "help", "Ajuda", true},
-    {"help", "day", "Dia e Hora"},
-    {"help", "sit", "Visitar Site"},
-    {"help", "helpofombrano", "Ajuda do Ombrano"},
-    {"help", "checkupdates", "Verificar Updates"},
-    {"help", "about", "Acerca do Ombrano"},
+    {MenuNames::file, "Ficheiro"},
+    {MenuNames::file, ItemNames::newww, "Nova", "Ctrl+N"},
+    {MenuNames::file, ItemNames::open2, "Abrir"},
+    {MenuNames::file, Separator {"seeesad"}},
+    {MenuNames::file, ItemNames::setup, "Page Setup"},
+    {MenuNames::file, ItemNames::savep, "Guardar Página"},
+    {MenuNames::file, ItemNames::saveas, "Guardar Página Como..."},
+    {MenuNames::file, ItemNames::print, "Imprimir página", "Ctrl+P"},
+    {MenuNames::file, ItemNames::source, "Ver código fonte", "Ctrl+U"},
+    {MenuNames::file, Separator {"sep"}},
+    {MenuNames::file, ItemNames::props, "Propriedades"},
+    {MenuNames::file, ItemNames::exit, "Sair", "Ctrl+Q"},
+    {MenuNames::edit, "Editar"},
+    {MenuNames::edit, ItemNames::cut, "Cortar"},
+    {MenuNames::edit, ItemNames::copy, "Copiar"},
+    {MenuNames::edit, ItemNames::colar, "Colar"},
+    {MenuNames::edit, Separator {"anosep"}},
+    {MenuNames::edit, ItemNames::selectall, "Seleccionar Tudo"},
+    {MenuNames::edit, Separator {"findsep"}},
+    {MenuNames::edit, ItemNames::find, "Procurar na página...", "Ctrl+F", Qt::WidgetShortcut},
+    {MenuNames::seeWhat, "Ver"},
+    {MenuNames::seeWhat, ItemNames::seenotes, "Notas"},
+    {MenuNames::seeWhat, ItemNames::seetonalisbar, "Barra Tonalis"},
+    {MenuNames::seeWhat, ItemNames::navenine, "Navegação a 90%"},
+    {MenuNames::seeWhat, Separator {"zoomsep"}},
+    {MenuNames::seeWhat, ItemNames::zoomin, "Aumentar", "Ctrl++", Qt::WidgetShortcut},
+    {MenuNames::seeWhat, ItemNames::zoomout, "Reduzir", "Ctrl+-", Qt::WidgetShortcut},
+    {MenuNames::seeWhat, ItemNames::zoomreset, "Tamanho normal", "Ctrl+0", Qt::WidgetShortcut},
+    {MenuNames::favoritos, "Favoritos"},
+    {MenuNames::favoritos, ItemNames::addd, "Adicionar"},
+    {MenuNames::favoritos, Separator {"seeee"}},
+    {MenuNames::tools, "Ferramentas"},
+    {MenuNames::tools, ItemNames::player, "Tonalis"},
+    {MenuNames::tools, ItemNames::notes, "Tomar Notas"},
+    {MenuNames::tools, ItemNames::cookies, "Eliminar Cookies"},
+    {MenuNames::tools, ItemNames::bloq, "Bloquear Pop-Ups"},
+    {MenuNames::tools, ItemNames::encrypt, "Guardar Passwords"},
+    {MenuNames::tools, MenuNames::links, "Programas de Segurança"},
+    {MenuNames::links, ItemNames::antivirus, "Anti-Virus"},
+    {MenuNames::links, ItemNames::hiijackthis, "HiijackThis"},
+    {MenuNames::links, ItemNames::adaware, "Ad-Aware 6"},
+    {MenuNames::links, ItemNames::spybot, "SpyBot Search & Destroy"},
+    {MenuNames::tools, Separator {"seee"}},
+    {MenuNames::tools, ItemNames::optionbrow, "Opção de Homepage"},
+    {MenuNames::formulario, "Formulário"},
+    {MenuNames::formulario, ItemNames::fieldprench, "Preencher"},
+    {MenuNames::formulario, Separator {"fgfg"}},
+    {MenuNames::formulario, ItemNames::configfields, "Configurar"},
+    {MenuNames::help, "Ajuda"},
+    {MenuNames::help, ItemNames::day, "Dia e Hora"},
+    {MenuNames::help, ItemNames::sit, "Visitar Site"},
+    {MenuNames::help, ItemNames::helpofombrano, "Ajuda do Ombrano"},
+    {MenuNames::help, ItemNames::checkupdates, "Verificar Updates"},
+    {MenuNames::help, ItemNames::about, "Acerca do Ombrano"},
 };
 
 // The end of the favourites menu, after its recent addresses.
 constexpr MenuEntry afterRecentAddresses[] = {
-    {"favoritos", "sephistory", "-"},
-    {"favoritos", "history", "Histórico", false, "Ctrl+H"},
+    {MenuNames::favoritos, Separator {"sephistory"}},
+    {MenuNames::favoritos, ItemNames::history, "Histórico", "Ctrl+H"},
 };
 
 } // namespace
@@ -176,20 +199,22 @@ QMenu *MDIForm1::addMenu(QMenu *parent, const QString &name, const QString &capt
     return menu;
 }
 
-QAction *MDIForm1::addItem(QMenu *menu, const QString &name, const QString &caption)
+QAction *MDIForm1::addItem(QMenu *menu, ItemName item, const QString &caption)
 {
-    if (caption == QLatin1String("-")) {
-        QAction *separator = menu->addSeparator();
-        separator->setObjectName(name);
-        m_items.insert(name, separator);
-        return separator;
-    }
     QAction *action = menu->addAction(plain(caption));
-    action->setObjectName(name);
-    m_items.insert(name, action);
+    action->setObjectName(item.toString());
+    m_items.insert(action->objectName(), action);
     WindowRegistry &windows = m_services.windows;
-    connect(action, &QAction::triggered, this, [&windows, name] { windows.runCommand(name); });
+    connect(action, &QAction::triggered, this, [&windows, item] { windows.runCommand(item); });
     return action;
+}
+
+QAction *MDIForm1::addSeparator(QMenu *menu, const QString &name)
+{
+    QAction *separator = menu->addSeparator();
+    separator->setObjectName(name);
+    m_items.insert(name, separator);
+    return separator;
 }
 
 void MDIForm1::createMenus()
@@ -200,14 +225,16 @@ void MDIForm1::createMenus()
         const QString caption = QString::fromUtf8(entry.caption);
         if (entry.isMenu)
             addMenu(parent, name, caption);
-        else if (QAction *item = addItem(parent, name, caption); entry.key) {
+        else if (!entry.item)
+            addSeparator(parent, name);
+        else if (QAction *item = addItem(parent, *entry.item, caption); entry.key) {
             item->setShortcut(QKeySequence(QString::fromLatin1(entry.key), QKeySequence::PortableText));
             item->setShortcutContext(entry.keyContext);
         }
     };
     for (const MenuEntry &entry : menuBarEntries)
         add(entry);
-    addRecentAddressItems(m_menus.value(QStringLiteral("favoritos")));
+    addRecentAddressItems(m_menus.value(MenuNames::favoritos.toString()));
     for (const MenuEntry &entry : afterRecentAddresses)
         add(entry);
     m_ownMenus = menuBar()->actions();
@@ -233,9 +260,9 @@ void MDIForm1::load()
 {
     resumeNext({
         [this] { LoadRecentURLs(); },
-        [this] { m_services.windows.show(QStringLiteral("frmBrowser")); },
+        [this] { m_services.windows.show(WindowNames::frmBrowser); },
         // The play bar, which restores whether it was hidden.
-        [this] { m_services.windows.get(QStringLiteral("Picture1")); },
+        [this] { m_services.windows.get(WindowNames::Picture1); },
     });
     showMaximized();
 }
@@ -247,7 +274,7 @@ void MDIForm1::toggleNotes()
 
 void MDIForm1::chk()
 {
-    m_services.windows.runCommand(QStringLiteral("chk"));
+    m_services.windows.runCommand(ItemNames::chk);
 }
 
 void MDIForm1::WriteRecentURLs(const QString &address)
@@ -293,13 +320,13 @@ bool MDIForm1::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_area->viewport()) {
         if (event->type() == QEvent::MouseButtonDblClick
             && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            m_services.windows.runCommand(QStringLiteral("newww"));
+            m_services.windows.runCommand(ItemNames::newww);
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease
             && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
             const QPoint where = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-            if (QMenu *popUp = m_services.windows.menu(QStringLiteral("Meneu"), QStringLiteral("menu")))
+            if (QMenu *popUp = m_services.windows.menu(WindowNames::Meneu, MenuNames::menu))
                 popUp->popup(where);
             return true;
         }

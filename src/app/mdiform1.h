@@ -3,6 +3,7 @@
 #pragma once
 
 #include "designwindow.h"
+#include "names.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -58,7 +59,8 @@ private:
     QWidget *makeCentre();
     void createMenus();
     QMenu *addMenu(QMenu *parent, const QString &name, const QString &caption);
-    QAction *addItem(QMenu *menu, const QString &name, const QString &caption);
+    QAction *addItem(QMenu *menu, ItemName item, const QString &caption);
+    QAction *addSeparator(QMenu *menu, const QString &name);
     void addRecentAddressItems(QMenu *favourites);
     void showActiveChildMenus();
 

@@ -12,12 +12,11 @@
 namespace {
 
 // Each item runs the command registered under its name.
-QAction *item(QMenu *menu, const char *name, const QString &caption, WindowRegistry &windows)
+QAction *item(QMenu *menu, ItemName name, const QString &caption, WindowRegistry &windows)
 {
     QAction *action = menu->addAction(caption);
-    const QString command = QString::fromLatin1(name);
-    action->setObjectName(command);
-    QObject::connect(action, &QAction::triggered, menu, [&windows, command] { windows.runCommand(command); });
+    action->setObjectName(name.toString());
+    QObject::connect(action, &QAction::triggered, menu, [&windows, name] { windows.runCommand(name); });
     return action;
 }
 
@@ -31,14 +30,14 @@ Meneu::Meneu(Services &services, QWidget *parent) : QWidget(parent)
     setFixedSize(twips::size(4710, 105));
 
     menu = new QMenu(QStringLiteral("Menu"), this);
-    menu->setObjectName(QStringLiteral("menu"));
+    menu->setObjectName(MenuNames::menu.toString());
     WindowRegistry &windows = services.windows;
-    new_page = item(menu, "new_page", QStringLiteral("Nova página"), windows);
-    about = item(menu, "about", QStringLiteral("Acerca Ombrano"), windows);
-    exit = item(menu, "exit", QStringLiteral("Fechar o Ombrano"), windows);
+    new_page = item(menu, ItemNames::new_page, QStringLiteral("Nova página"), windows);
+    about = item(menu, ItemNames::about, QStringLiteral("Acerca Ombrano"), windows);
+    exit = item(menu, ItemNames::exit, QStringLiteral("Fechar o Ombrano"), windows);
 
     menu2 = new QMenu(QStringLiteral("Menu2"), this);
-    menu2->setObjectName(QStringLiteral("menu2"));
-    iehome = item(menu2, "iehome", QStringLiteral("Homepage do IE"), windows);
-    ombranohomepage = item(menu2, "ombranohomepage", QStringLiteral("Homepage do Ombrano"), windows);
+    menu2->setObjectName(MenuNames::menu2.toString());
+    iehome = item(menu2, ItemNames::iehome, QStringLiteral("Homepage do IE"), windows);
+    ombranohomepage = item(menu2, ItemNames::ombranohomepage, QStringLiteral("Homepage do Ombrano"), windows);
 }

@@ -60,7 +60,7 @@ NotesSideBar::NotesSideBar(Services &services, QWidget *parent) : QDockWidget(pa
 void NotesSideBar::loadNote()
 {
     // A notes window made here stays unshown; its Load reads the note too.
-    auto *notes = m_services.windows.get<Form4>(QStringLiteral("Form4"));
+    auto *notes = m_services.windows.get<Form4>(WindowNames::Form4);
     if (!notes)
         return;
     notes->abrir();
@@ -69,7 +69,7 @@ void NotesSideBar::loadNote()
 
 void NotesSideBar::storeNote()
 {
-    auto *notes = m_services.windows.get<Form4>(QStringLiteral("Form4"));
+    auto *notes = m_services.windows.get<Form4>(WindowNames::Form4);
     if (!notes)
         return;
     notes->Text1->setPlainText(Text1->toPlainText());
@@ -79,5 +79,5 @@ void NotesSideBar::storeNote()
 void NotesSideBar::normalMode()
 {
     hide();
-    m_services.windows.show(QStringLiteral("Form4"));
+    m_services.windows.show(WindowNames::Form4);
 }

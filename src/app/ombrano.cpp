@@ -57,7 +57,7 @@ void watchTheStart(Services &services)
 {
     QObject::connect(&services.windows, &WindowRegistry::windowCreated, &services.windows,
                      [](const QString &name, QWidget *window) {
-                         if (name == QLatin1String("MDIForm1") || name == QLatin1String("frmBrowser"))
+                         if (name == WindowNames::MDIForm1 || name == WindowNames::frmBrowser)
                              starttimeline::watch(window, name);
                      });
 }
@@ -86,7 +86,7 @@ MDIForm1 *startOmbrano(Services &services, const Start &start)
     keepSession(services);
     if (starttimeline::enabled())
         watchTheStart(services);
-    auto *frame = services.windows.get<MDIForm1>(QStringLiteral("MDIForm1"));
+    auto *frame = services.windows.get<MDIForm1>(WindowNames::MDIForm1);
     if (!start.address.isEmpty())
         openAddress(services, start.address);
     if (!start.notices.isEmpty())

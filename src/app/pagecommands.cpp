@@ -10,17 +10,17 @@
 namespace {
 
 struct PageCommand {
-    const char *item;
+    ItemName item;
     int command;
     int option;
 };
 
 constexpr PageCommand pageCommands[] = {
-    {"open2", olecmd::Open, olecmd::PromptUser}, {"setup", olecmd::PageSetup, olecmd::Default},
-    {"savep", olecmd::Save, olecmd::Default},    {"saveas", olecmd::SaveAs, olecmd::Default},
-    {"print", olecmd::Print, olecmd::Default},   {"props", olecmd::Properties, olecmd::Default},
-    {"cut", olecmd::Cut, olecmd::Default},       {"copy", olecmd::Copy, olecmd::Default},
-    {"colar", olecmd::Paste, olecmd::Default},   {"selectall", olecmd::SelectAll, olecmd::Default},
+    {ItemNames::open2, olecmd::Open, olecmd::PromptUser}, {ItemNames::setup, olecmd::PageSetup, olecmd::Default},
+    {ItemNames::savep, olecmd::Save, olecmd::Default},    {ItemNames::saveas, olecmd::SaveAs, olecmd::Default},
+    {ItemNames::print, olecmd::Print, olecmd::Default},   {ItemNames::props, olecmd::Properties, olecmd::Default},
+    {ItemNames::cut, olecmd::Cut, olecmd::Default},       {ItemNames::copy, olecmd::Copy, olecmd::Default},
+    {ItemNames::colar, olecmd::Paste, olecmd::Default},   {ItemNames::selectall, olecmd::SelectAll, olecmd::Default},
 };
 
 // Nothing is reported, and the command is sent even when the focus could
@@ -38,23 +38,22 @@ void pageCommand(Services &services, int command, int option)
 void definePageCommands(Services &services)
 {
     const struct {
-        const char *item;
+        ItemName item;
         void (WebBrowser::*step)();
     } zoomCommands[] = {
-        {"zoomin", &WebBrowser::zoomIn},
-        {"zoomout", &WebBrowser::zoomOut},
-        {"zoomreset", &WebBrowser::zoomReset},
+        {ItemNames::zoomin, &WebBrowser::zoomIn},
+        {ItemNames::zoomout, &WebBrowser::zoomOut},
+        {ItemNames::zoomreset, &WebBrowser::zoomReset},
     };
     for (const auto &[item, step] : zoomCommands) {
-        services.windows.defineCommand(QString::fromLatin1(item), [&services, step = step] {
-            tryStep([&] { (services.windows.defaultControl().*step)(); });
-        });
+        services.windows.defineCommand(
+            item, [&services, step = step] { tryStep([&] { (services.windows.defaultControl().*step)(); }); });
     }
 
     for (const PageCommand &page : pageCommands) {
         const int command = page.command;
         const int option = page.option;
-        services.windows.defineCommand(QString::fromLatin1(page.item),
+        services.windows.defineCommand(page.item,
                                        [&services, command, option] { pageCommand(services, command, option); });
     }
 }

@@ -63,7 +63,7 @@ void addCurrentAddress(Services &services)
 {
     reportFailure(services.errors, [&services] {
         storeRecentAddress(services.settings, defaultBrowser(services.windows).cboAddress->currentText());
-        if (auto *frame = services.windows.get<MDIForm1>(QStringLiteral("MDIForm1")))
+        if (auto *frame = services.windows.get<MDIForm1>(WindowNames::MDIForm1))
             frame->LoadRecentURLs();
     });
 }

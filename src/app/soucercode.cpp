@@ -173,7 +173,7 @@ void showSource(Services &services, const QPointer<WebBrowser> &page, const Docu
     const QString text = markup.value();
     if (!page)
         throw Failure(QStringLiteral("A janela de navegação foi fechada"));
-    auto *viewer = services.windows.get<soucercode>(QStringLiteral("soucercode"));
+    auto *viewer = services.windows.get<soucercode>(WindowNames::soucercode);
     if (!viewer)
         throw Failure(QStringLiteral("Não foi possível abrir o código fonte"));
     viewer->Text1->setPlainText(text);

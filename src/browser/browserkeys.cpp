@@ -85,8 +85,7 @@ void addHistoryKey(frmBrowser &window, WindowRegistry &windows)
     auto *shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+H")), &window);
     shortcut->setObjectName(QStringLiteral("historyKey"));
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, &window,
-                     [&windows] { windows.show(QStringLiteral("frmHistory")); });
+    QObject::connect(shortcut, &QShortcut::activated, &window, [&windows] { windows.show(WindowNames::frmHistory); });
     // Inside the frame its menu item "Histórico" has the key for every
     // window in it: a second shortcut there would make the key ambiguous,
     // and an ambiguous key does nothing.

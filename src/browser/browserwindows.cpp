@@ -19,7 +19,7 @@ void defineBrowserWindows(Services &services)
     using Placement = WindowRegistry::Placement;
     using Border = WindowRegistry::Border;
     WindowRegistry &windows = services.windows;
-    windows.define(QStringLiteral("frmBrowser"), Placement::FrameChild, [&services] {
+    windows.define(WindowNames::frmBrowser, Placement::FrameChild, [&services] {
         auto *window = new frmBrowser(services);
         addBrowserKeys(*window);
         addHistoryKey(*window, services.windows);
@@ -27,35 +27,34 @@ void defineBrowserWindows(Services &services)
         return window;
     });
     windows.define(
-        QStringLiteral("Form6"), Placement::FrameChild, [&services] { return new Form6(services); },
+        WindowNames::Form6, Placement::FrameChild, [&services] { return new Form6(services); },
         Border::FixedNoMinimiseOrMaximise);
-    windows.define(QStringLiteral("frmHistory"), Placement::FrameChild,
-                   [&services] { return new frmHistory(services); });
-    windows.define(QStringLiteral("Form11"), Placement::TopLevel, [&services] {
+    windows.define(WindowNames::frmHistory, Placement::FrameChild, [&services] { return new frmHistory(services); });
+    windows.define(WindowNames::Form11, Placement::TopLevel, [&services] {
         auto *window = new Form11(services);
         addFindKeys(*window, *window->brwWebBrowser);
         return window;
     });
     windows.define(
-        QStringLiteral("optionhomepage"), Placement::FrameChild, [&services] { return new optionhomepage(services); },
+        WindowNames::optionhomepage, Placement::FrameChild, [&services] { return new optionhomepage(services); },
         Border::FixedNoMinimiseOrMaximise);
 
     new HistoryRecorder(services, &windows);
 
     windows.setDefaultControl([&windows]() -> WebBrowser & { return *defaultBrowser(windows).brwWebBrowser; });
 
-    const auto newBrowserWindow = [&windows] { windows.createInstance(QStringLiteral("frmBrowser")); };
-    windows.defineCommand(QStringLiteral("newww"), newBrowserWindow);
-    windows.defineCommand(QStringLiteral("new_page"), newBrowserWindow);
-    windows.defineCommand(QStringLiteral("navenine"), [&services] { browseInSecondaryWindow(services); });
-    windows.defineShowCommand(QStringLiteral("history"), QStringLiteral("frmHistory"));
-    windows.defineShowCommand(QStringLiteral("optionbrow"), QStringLiteral("optionhomepage"));
-    windows.defineCommand(QStringLiteral("find"), [&windows] {
+    const auto newBrowserWindow = [&windows] { windows.createInstance(WindowNames::frmBrowser); };
+    windows.defineCommand(ItemNames::newww, newBrowserWindow);
+    windows.defineCommand(ItemNames::new_page, newBrowserWindow);
+    windows.defineCommand(ItemNames::navenine, [&services] { browseInSecondaryWindow(services); });
+    windows.defineShowCommand(ItemNames::history, WindowNames::frmHistory);
+    windows.defineShowCommand(ItemNames::optionbrow, WindowNames::optionhomepage);
+    windows.defineCommand(ItemNames::find, [&windows] {
         frmBrowser &browser = defaultBrowser(windows);
         WindowRegistry::bringToFront(&browser);
         if (auto *bar = browser.findChild<FindBar *>(QStringLiteral("findBar")))
             bar->open();
     });
-    windows.defineCommand(QStringLiteral("iehome"), [&services] { homepage::openControlsHome(services); });
-    windows.defineCommand(QStringLiteral("ombranohomepage"), [&services] { homepage::openStoredHome(services); });
+    windows.defineCommand(ItemNames::iehome, [&services] { homepage::openControlsHome(services); });
+    windows.defineCommand(ItemNames::ombranohomepage, [&services] { homepage::openStoredHome(services); });
 }

@@ -11,13 +11,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace {
-const QString browserWindow = QStringLiteral("frmBrowser");
-}
-
 frmBrowser &defaultBrowser(WindowRegistry &windows)
 {
-    auto *browser = windows.get<frmBrowser>(browserWindow);
+    auto *browser = windows.get<frmBrowser>(WindowNames::frmBrowser);
     if (!browser)
         throw Failure(WindowRegistry::noBrowserWindow());
     return *browser;
@@ -25,7 +21,7 @@ frmBrowser &defaultBrowser(WindowRegistry &windows)
 
 frmBrowser *existingDefaultBrowser(const WindowRegistry &windows)
 {
-    return qobject_cast<frmBrowser *>(windows.find(browserWindow));
+    return qobject_cast<frmBrowser *>(windows.find(WindowNames::frmBrowser));
 }
 
 void openInDefaultBrowser(WindowRegistry &windows, const QString &address)
@@ -37,7 +33,7 @@ void openInDefaultBrowser(WindowRegistry &windows, const QString &address)
 
 void openInNewBrowserWindow(WindowRegistry &windows, const QString &address)
 {
-    auto *window = qobject_cast<frmBrowser *>(windows.createInstance(browserWindow));
+    auto *window = qobject_cast<frmBrowser *>(windows.createInstance(WindowNames::frmBrowser));
     if (!window)
         throw Failure(QStringLiteral("Não foi possível abrir uma nova janela"));
     window->cboAddress->setEditText(address);
@@ -47,13 +43,13 @@ void openInNewBrowserWindow(WindowRegistry &windows, const QString &address)
 void browseInSecondaryWindow(Services &services)
 {
     frmBrowser &browser = defaultBrowser(services.windows);
-    auto *secondary = services.windows.get<Form11>(QStringLiteral("Form11"));
+    auto *secondary = services.windows.get<Form11>(WindowNames::Form11);
     if (!secondary)
         throw Failure(QStringLiteral("A janela de navegação secundária não está disponível"));
     secondary->Text1->setText(browser.cboAddress->currentText());
     // The control refuses an empty address; the window opens all the same.
     tryStep([secondary] { secondary->go(); });
-    services.windows.show(QStringLiteral("Form11"));
-    if (QWidget *frame = services.windows.find(QStringLiteral("MDIForm1")))
+    services.windows.show(WindowNames::Form11);
+    if (QWidget *frame = services.windows.find(WindowNames::MDIForm1))
         frame->hide();
 }

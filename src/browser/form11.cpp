@@ -101,7 +101,7 @@ void Form11::connectControls()
     connect(Image2, &ImageButton::clicked, this, [this] { tryStep([this] { brwWebBrowser->GoForward(); }); });
     connect(Image3, &ImageButton::clicked, this, [this] { tryStep([this] { brwWebBrowser->Stop(); }); });
     connect(Image4, &ImageButton::clicked, this,
-            [this] { m_services.windows.popUpMenu(QStringLiteral("Meneu"), QStringLiteral("menu2")); });
+            [this] { m_services.windows.popUpMenu(WindowNames::Meneu, MenuNames::menu2); });
     connect(Image6, &ImageButton::clicked, this, &Form11::returnToFrame);
 
     connect(brwWebBrowser, &WebBrowser::DownloadComplete, this, &Form11::showAddress);
@@ -120,7 +120,7 @@ void Form11::connectControls()
     // The request stays with the control, which opens the page in a window
     // of its own; this only adds an empty secondary window beside it.
     connect(brwWebBrowser, &WebBrowser::NewWindow2, this,
-            [this] { m_services.windows.createInstance(QStringLiteral("Form11")); });
+            [this] { m_services.windows.createInstance(WindowNames::Form11); });
 }
 
 // Maximised once shown: a window holding the web engine's view loses a state
@@ -161,7 +161,7 @@ void Form11::returnToFrame()
                 throw Failure(QStringLiteral("Não há janela de navegação"));
             browser->brwWebBrowser->Navigate2(browser->cboAddress->currentText());
         },
-        [&] { WindowRegistry::bringToFront(m_services.windows.find(QStringLiteral("MDIForm1"))); },
+        [&] { WindowRegistry::bringToFront(m_services.windows.find(WindowNames::MDIForm1)); },
     });
     close();
 }
@@ -184,7 +184,7 @@ void Form11::showFrameIfLast()
         if (window != this && qobject_cast<Form11 *>(window) && window->isVisible())
             return;
     }
-    QWidget *frame = m_services.windows.find(QStringLiteral("MDIForm1"));
+    QWidget *frame = m_services.windows.find(WindowNames::MDIForm1);
     if (frame && frame->isHidden())
         WindowRegistry::bringToFront(frame);
 }

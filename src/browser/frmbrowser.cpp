@@ -108,11 +108,11 @@ void frmBrowser::connectImages()
                     [this] { setWindowTitle(brwWebBrowser->LocationName()); }});
     });
     connect(Image4, &ImageButton::clicked, this,
-            [this] { m_services.windows.popUpMenu(QStringLiteral("Meneu"), QStringLiteral("menu2")); });
+            [this] { m_services.windows.popUpMenu(WindowNames::Meneu, MenuNames::menu2); });
     connect(Image7, &ImageButton::clicked, this,
-            [this] { m_services.windows.popUpMenu(QStringLiteral("MDIForm1"), QStringLiteral("favoritos")); });
-    connect(Image8, &ImageButton::clicked, this, [this] { m_services.windows.show(QStringLiteral("Form2")); });
-    connect(Image9, &ImageButton::clicked, this, [this] { m_services.windows.show(QStringLiteral("Form8")); });
+            [this] { m_services.windows.popUpMenu(WindowNames::MDIForm1, MenuNames::favoritos); });
+    connect(Image8, &ImageButton::clicked, this, [this] { m_services.windows.show(WindowNames::Form2); });
+    connect(Image9, &ImageButton::clicked, this, [this] { m_services.windows.show(WindowNames::Form8); });
     // Every page is asked first, in turn; one kept stops the whole end.
     connect(Image10, &ImageButton::clicked, this, [this] {
         Program &program = m_services.program;
@@ -137,7 +137,7 @@ void frmBrowser::connectBrowser()
     connect(brwWebBrowser, &WebBrowser::NewWindowRequested, this,
             [this](const QString &address) { tryStep([&] { openInNewBrowserWindow(m_services.windows, address); }); });
     connect(brwWebBrowser, &WebBrowser::SourceRequested, this,
-            [this] { m_services.windows.runCommand(QStringLiteral("source"), *brwWebBrowser); });
+            [this] { m_services.windows.runCommand(ItemNames::source, *brwWebBrowser); });
     connect(brwWebBrowser, &WebBrowser::SearchRequested, this,
             [this](const QString &text) { tryStep([&] { brwWebBrowser->Navigate(quickSearchAddress(text)); }); });
     connect(brwWebBrowser, &WebBrowser::StatusTextChange, this, &frmBrowser::onStatusText);
@@ -175,7 +175,7 @@ void frmBrowser::load()
 void frmBrowser::maximiseIfFirst()
 {
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (sub && m_services.windows.find(QStringLiteral("frmBrowser")) == this)
+    if (sub && m_services.windows.find(WindowNames::frmBrowser) == this)
         sub->showMaximized();
 }
 
@@ -315,7 +315,7 @@ void frmBrowser::onConnectionPoll()
     Form6 *check = nullptr;
     resumeNext({
         [&] {
-            check = m_services.windows.get<Form6>(QStringLiteral("Form6"));
+            check = m_services.windows.get<Form6>(WindowNames::Form6);
             if (!check)
                 throw Failure(QStringLiteral("Form6 não existe"));
             followCheckWindow(check);

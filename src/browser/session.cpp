@@ -24,8 +24,6 @@
 
 namespace {
 
-const QString browserWindow = QStringLiteral("frmBrowser");
-const QString restoreWindow = QStringLiteral("frmRestore");
 // How long the start page may take before the keeping starts without it.
 constexpr int beginLatestMs = 10 * 1000;
 
@@ -78,7 +76,7 @@ SessionKeeper::SessionKeeper(Services &services) :
     });
 
     connect(&services.windows, &WindowRegistry::windowCreated, this, [this](const QString &name, QWidget *window) {
-        if (auto *browser = qobject_cast<frmBrowser *>(window); browser && name == browserWindow)
+        if (auto *browser = qobject_cast<frmBrowser *>(window); browser && name == WindowNames::frmBrowser)
             watch(browser);
     });
     if (QCoreApplication *application = QCoreApplication::instance())
@@ -251,7 +249,7 @@ void SessionKeeper::ask(const KeptSession &kept)
 
 void SessionKeeper::list(const KeptSession &kept)
 {
-    auto *window = qobject_cast<frmRestore *>(m_services.windows.show(restoreWindow));
+    auto *window = qobject_cast<frmRestore *>(m_services.windows.show(WindowNames::frmRestore));
     if (!window) {
         forget();
         startKeeping();
@@ -311,7 +309,7 @@ frmBrowser *SessionKeeper::restoreOne(const KeptWindow &kept, bool first)
     frmBrowser *window = nullptr;
     tryStep([&] {
         window = first ? &defaultBrowser(m_services.windows)
-                       : qobject_cast<frmBrowser *>(m_services.windows.createInstance(browserWindow));
+                       : qobject_cast<frmBrowser *>(m_services.windows.createInstance(WindowNames::frmBrowser));
     });
     if (!window)
         return nullptr;
@@ -358,7 +356,7 @@ void SessionKeeper::programEnded()
 SessionKeeper *keepSession(Services &services)
 {
     services.windows.define(
-        restoreWindow, WindowRegistry::Placement::FrameChild, [] { return new frmRestore; },
+        WindowNames::frmRestore, WindowRegistry::Placement::FrameChild, [] { return new frmRestore; },
         WindowRegistry::Border::FixedNoMinimiseOrMaximise);
     return new SessionKeeper(services);
 }

@@ -42,14 +42,14 @@ WindowRegistry::~WindowRegistry()
         delete window.data();
 }
 
-void WindowRegistry::define(const QString &name, Placement placement, Factory factory, Border border)
+void WindowRegistry::define(WindowName name, Placement placement, Factory factory, Border border)
 {
-    m_definitions.insert(name, {placement, std::move(factory), border});
+    m_definitions.insert(name.toString(), {placement, std::move(factory), border});
 }
 
-bool WindowRegistry::isDefined(const QString &name) const
+bool WindowRegistry::isDefined(WindowName name) const
 {
-    return m_definitions.contains(name);
+    return m_definitions.contains(name.toString());
 }
 
 namespace {
@@ -78,26 +78,26 @@ QStringList WindowRegistry::controlCommandNames() const
     return sortedKeys(m_controlCommands);
 }
 
-void WindowRegistry::defineCommand(const QString &item, Command command)
+void WindowRegistry::defineCommand(ItemName item, Command command)
 {
-    m_commands.insert(item, std::move(command));
+    m_commands.insert(item.toString(), std::move(command));
 }
 
-void WindowRegistry::defineShowCommand(const QString &item, const QString &window)
+void WindowRegistry::defineShowCommand(ItemName item, WindowName window)
 {
     defineCommand(item, [this, window] { show(window); });
 }
 
-bool WindowRegistry::hasCommand(const QString &item) const
+bool WindowRegistry::hasCommand(ItemName item) const
 {
-    return m_commands.contains(item);
+    return m_commands.contains(item.toString());
 }
 
-void WindowRegistry::runCommand(const QString &item)
+void WindowRegistry::runCommand(ItemName item)
 {
-    const auto command = m_commands.constFind(item);
+    const auto command = m_commands.constFind(item.toString());
     if (command == m_commands.cend()) {
-        qCWarning(lcOmbrano) << "no command is defined for the item" << item;
+        qCWarning(lcOmbrano) << "no command is defined for the item" << item.latin1();
         return;
     }
     // A copy: the command may close the window whose item ran it.
@@ -105,16 +105,16 @@ void WindowRegistry::runCommand(const QString &item)
     tryStep(step);
 }
 
-void WindowRegistry::defineControlCommand(const QString &item, ControlCommand command)
+void WindowRegistry::defineControlCommand(ItemName item, ControlCommand command)
 {
-    m_controlCommands.insert(item, std::move(command));
+    m_controlCommands.insert(item.toString(), std::move(command));
 }
 
-void WindowRegistry::runCommand(const QString &item, WebBrowser &control)
+void WindowRegistry::runCommand(ItemName item, WebBrowser &control)
 {
-    const auto command = m_controlCommands.constFind(item);
+    const auto command = m_controlCommands.constFind(item.toString());
     if (command == m_controlCommands.cend()) {
-        qCWarning(lcOmbrano) << "no command for a web control is defined for the item" << item;
+        qCWarning(lcOmbrano) << "no command for a web control is defined for the item" << item.latin1();
         return;
     }
     const ControlCommand step = *command;
@@ -127,19 +127,19 @@ void WindowRegistry::setFrameArea(QMdiArea *area, QWidget *bottom)
     m_frameBottom = bottom;
 }
 
-QWidget *WindowRegistry::find(const QString &name) const
+QWidget *WindowRegistry::find(WindowName name) const
 {
-    return m_defaults.value(name).data();
+    return m_defaults.value(name.toString()).data();
 }
 
-QWidget *WindowRegistry::get(const QString &name)
+QWidget *WindowRegistry::get(WindowName name)
 {
     if (QWidget *existing = find(name))
         return existing;
     return create(name, true);
 }
 
-QWidget *WindowRegistry::show(const QString &name)
+QWidget *WindowRegistry::show(WindowName name)
 {
     QWidget *window = get(name);
     if (window)
@@ -147,7 +147,7 @@ QWidget *WindowRegistry::show(const QString &name)
     return window;
 }
 
-QWidget *WindowRegistry::createInstance(const QString &name)
+QWidget *WindowRegistry::createInstance(WindowName name)
 {
     QWidget *window = create(name, false);
     if (window)
@@ -155,11 +155,11 @@ QWidget *WindowRegistry::createInstance(const QString &name)
     return window;
 }
 
-QWidget *WindowRegistry::create(const QString &name, bool asDefault)
+QWidget *WindowRegistry::create(WindowName name, bool asDefault)
 {
-    const auto definition = m_definitions.constFind(name);
+    const auto definition = m_definitions.constFind(name.toString());
     if (definition == m_definitions.cend()) {
-        qCWarning(lcOmbrano) << "no window is defined as" << name;
+        qCWarning(lcOmbrano) << "no window is defined as" << name.latin1();
         return nullptr;
     }
     QWidget *window = definition->factory();
@@ -169,8 +169,8 @@ QWidget *WindowRegistry::create(const QString &name, bool asDefault)
     // Known before its Load runs, so that the Load (or anything it calls)
     // finds this window instead of making another.
     if (asDefault)
-        m_defaults.insert(name, window);
-    emit windowCreated(name, window);
+        m_defaults.insert(name.toString(), window);
+    emit windowCreated(name.toString(), window);
     if (auto *loadable = dynamic_cast<DesignWindow *>(window))
         loadable->load();
     return window;
@@ -249,13 +249,13 @@ void WindowRegistry::hideWindow(QWidget *window)
         window->hide();
 }
 
-QMenu *WindowRegistry::menu(const QString &ownerWindow, const QString &menuName)
+QMenu *WindowRegistry::menu(WindowName ownerWindow, MenuName menuName)
 {
     QWidget *owner = get(ownerWindow);
-    return owner ? owner->findChild<QMenu *>(menuName) : nullptr;
+    return owner ? owner->findChild<QMenu *>(menuName.toString()) : nullptr;
 }
 
-void WindowRegistry::popUpMenu(const QString &ownerWindow, const QString &menuName)
+void WindowRegistry::popUpMenu(WindowName ownerWindow, MenuName menuName)
 {
     if (QMenu *popUp = menu(ownerWindow, menuName))
         popUp->popup(QCursor::pos());

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "names.h"
+
 #include <QHash>
 #include <QMdiArea>
 #include <QObject>
@@ -25,7 +27,8 @@ class WebBrowser;
 // Windows of different subsystems reach each other only through here, by
 // name, so that no subsystem depends on another's classes. The same goes for
 // menu commands: each subsystem registers the items it carries out under
-// the item's name, and the menus run them by that name.
+// the item's name, and the menus run them by that name. The names are the
+// ones declared in names.h, so a misspelt one does not build.
 class WindowRegistry : public QObject
 {
     Q_OBJECT
@@ -44,32 +47,32 @@ public:
     explicit WindowRegistry(QObject *parent = nullptr);
     ~WindowRegistry() override;
 
-    void define(const QString &name, Placement placement, Factory factory, Border border = Border::Sizable);
-    bool isDefined(const QString &name) const;
+    void define(WindowName name, Placement placement, Factory factory, Border border = Border::Sizable);
+    bool isDefined(WindowName name) const;
     // The names of every window defined, sorted.
     QStringList windowNames() const;
 
     // What a menu item does, registered under the item's name. Items of
     // different menus with the same name do the same thing.
-    void defineCommand(const QString &item, Command command);
+    void defineCommand(ItemName item, Command command);
     // The most common command: the item shows a window (made if need be).
-    void defineShowCommand(const QString &item, const QString &window);
-    bool hasCommand(const QString &item) const;
+    void defineShowCommand(ItemName item, WindowName window);
+    bool hasCommand(ItemName item) const;
     // The items that have a command, sorted.
     QStringList commandNames() const;
     // A command that acts on a given web control (the page a context menu
     // was opened on), registered under the item's name beside the plain
     // command of the same item, which acts on the default browser window.
     using ControlCommand = std::function<void(WebBrowser &)>;
-    void defineControlCommand(const QString &item, ControlCommand command);
+    void defineControlCommand(ItemName item, ControlCommand command);
     // The items that have a command for a given web control, sorted.
     QStringList controlCommandNames() const;
     // Runs the item's command; a failure that reaches here is swallowed and
     // logged, as for any handler the window system calls. An item without a
     // command does nothing and is logged.
-    void runCommand(const QString &item);
+    void runCommand(ItemName item);
     // Runs the item's command for that control, as runCommand does.
-    void runCommand(const QString &item, WebBrowser &control);
+    void runCommand(ItemName item, WebBrowser &control);
 
     // The child windows go into this area, the frame's bottom bars into the
     // box layout of that widget; the frame sets both when it is made.
@@ -78,17 +81,17 @@ public:
 
     // The default instance, created (and loaded) if needed, but not shown.
     // Null for a name no window is defined for.
-    QWidget *get(const QString &name);
-    template<class T> T *get(const QString &name) { return qobject_cast<T *>(get(name)); }
+    QWidget *get(WindowName name);
+    template<class T> T *get(WindowName name) { return qobject_cast<T *>(get(name)); }
 
     // The default instance if it exists, without creating it.
-    QWidget *find(const QString &name) const;
+    QWidget *find(WindowName name) const;
 
     // Creates if needed, shows and brings to the front.
-    QWidget *show(const QString &name);
+    QWidget *show(WindowName name);
 
     // A further instance, created, loaded and shown.
-    QWidget *createInstance(const QString &name);
+    QWidget *createInstance(WindowName name);
 
     // Shows a window in its place and brings it to the front.
     static void bringToFront(QWidget *window);
@@ -111,8 +114,8 @@ public:
     static QString noBrowserWindow();
 
     // A pop-up menu of some window, found by its name, opened at the mouse.
-    void popUpMenu(const QString &ownerWindow, const QString &menuName);
-    QMenu *menu(const QString &ownerWindow, const QString &menuName);
+    void popUpMenu(WindowName ownerWindow, MenuName menuName);
+    QMenu *menu(WindowName ownerWindow, MenuName menuName);
 
 signals:
     void windowCreated(const QString &name, QWidget *window);
@@ -124,7 +127,7 @@ private:
         Border border;
     };
 
-    QWidget *create(const QString &name, bool asDefault);
+    QWidget *create(WindowName name, bool asDefault);
     void place(QWidget *window, const Definition &definition);
 
     QHash<QString, Definition> m_definitions;

@@ -73,7 +73,7 @@ void Form10::choose()
         return;
     }
     // Only the set-up box gets it: nothing is stored until "Aplicar".
-    if (auto *antivirusWindow = qobject_cast<Form7 *>(m_services.windows.show(QStringLiteral("Form7"))))
+    if (auto *antivirusWindow = qobject_cast<Form7 *>(m_services.windows.show(WindowNames::Form7)))
         antivirusWindow->Text1->setText(Text1->text());
     WindowRegistry::closeWindow(this);
 }

@@ -82,7 +82,7 @@ Form7::Form7(Services &services, QWidget *parent) : QWidget(parent), m_services(
     // A chooser that cannot be made (its folder list finds no working
     // folder) leaves this window as it is; the failure is logged.
     connect(Command1, &QPushButton::clicked, this,
-            [this] { tryStep([this] { m_services.windows.show(QStringLiteral("Form10")); }); });
+            [this] { tryStep([this] { m_services.windows.show(WindowNames::Form10); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { apply(); });
 }
 

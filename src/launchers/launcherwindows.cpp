@@ -33,22 +33,22 @@ void defineLauncherWindows(Services &services)
     using Border = WindowRegistry::Border;
     WindowRegistry &windows = services.windows;
     windows.define(
-        QStringLiteral("Form7"), Placement::FrameChild, [&services] { return new Form7(services); },
+        WindowNames::Form7, Placement::FrameChild, [&services] { return new Form7(services); },
         Border::FixedNoMaximise);
     windows.define(
-        QStringLiteral("Form10"), Placement::FrameChild, [&services] { return new Form10(services); },
+        WindowNames::Form10, Placement::FrameChild, [&services] { return new Form10(services); },
         Border::FixedNoMaximise);
 
-    windows.defineShowCommand(QStringLiteral("antivirus"), QStringLiteral("Form7"));
+    windows.defineShowCommand(ItemNames::antivirus, WindowNames::Form7);
     const QString notFound = QStringLiteral("Programa não encontrado!");
-    windows.defineCommand(QStringLiteral("hiijackthis"), [&services, notFound] {
+    windows.defineCommand(ItemNames::hiijackthis, [&services, notFound] {
         startProgram(services, services.programFolder + QStringLiteral("/Progs/HijackThis/HijackThis.exe"), notFound);
     });
     // Both paths are the Windows ones, kept as they are.
-    windows.defineCommand(QStringLiteral("adaware"), [&services, notFound] {
+    windows.defineCommand(ItemNames::adaware, [&services, notFound] {
         startProgram(services, QStringLiteral("C:\\Programas\\Lavasoft\\Ad-aware 6\\Ad-aware.exe"), notFound);
     });
-    windows.defineCommand(QStringLiteral("spybot"), [&services] {
+    windows.defineCommand(ItemNames::spybot, [&services] {
         startProgram(services, QStringLiteral("C:\\Programas\\Spybot - Search & Destroy\\SpybotSD.exe"),
                      QStringLiteral("Programa não instalado!"));
     });

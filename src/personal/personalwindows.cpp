@@ -15,17 +15,17 @@ void definePersonalWindows(Services &services)
     using Border = WindowRegistry::Border;
     WindowRegistry &windows = services.windows;
     windows.define(
-        QStringLiteral("Form9"), Placement::FrameChild, [&services] { return new Form9(services); },
+        WindowNames::Form9, Placement::FrameChild, [&services] { return new Form9(services); },
         Border::FixedNoMaximise);
     windows.define(
-        QStringLiteral("ConfigForms"), Placement::TopLevel, [&services] { return new ConfigForms(services); },
+        WindowNames::ConfigForms, Placement::TopLevel, [&services] { return new ConfigForms(services); },
         Border::FixedNoMaximise);
     windows.define(
-        QStringLiteral("Frmcookies"), Placement::FrameChild, [&services] { return new Frmcookies(services); },
+        WindowNames::Frmcookies, Placement::FrameChild, [&services] { return new Frmcookies(services); },
         Border::FixedNoMaximise);
 
-    windows.defineShowCommand(QStringLiteral("encrypt"), QStringLiteral("Form9"));
-    windows.defineShowCommand(QStringLiteral("configfields"), QStringLiteral("ConfigForms"));
-    windows.defineShowCommand(QStringLiteral("cookies"), QStringLiteral("Frmcookies"));
-    windows.defineCommand(QStringLiteral("fieldprench"), [&services] { formprofile::fillForm(services); });
+    windows.defineShowCommand(ItemNames::encrypt, WindowNames::Form9);
+    windows.defineShowCommand(ItemNames::configfields, WindowNames::ConfigForms);
+    windows.defineShowCommand(ItemNames::cookies, WindowNames::Frmcookies);
+    windows.defineCommand(ItemNames::fieldprench, [&services] { formprofile::fillForm(services); });
 }

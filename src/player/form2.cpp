@@ -89,7 +89,7 @@ void Form2::connectControls()
     connect(Image8, &ImageButton::clicked, this, &Form2::barMode);
     connect(label1, &ImageButton::clicked, this, [this] {
         reportFailure(
-            m_services.errors, [this] { m_services.windows.show(QStringLiteral("Form3")); }, errorPrefix);
+            m_services.errors, [this] { m_services.windows.show(WindowNames::Form3); }, errorPrefix);
     });
     connect(label2, &ImageButton::clicked, this, [this] {
         reportFailure(
@@ -112,7 +112,7 @@ void Form2::load()
 
 Picture1 &Form2::bar()
 {
-    auto *bar = m_services.windows.get<Picture1>(QStringLiteral("Picture1"));
+    auto *bar = m_services.windows.get<Picture1>(WindowNames::Picture1);
     if (!bar)
         throw Failure(QStringLiteral("A barra Tonalis não existe"));
     return *bar;
@@ -236,7 +236,7 @@ void Form2::barMode()
 {
     resumeNext({
         [this] { hideWindow(); },
-        [this] { m_services.windows.runCommand(QStringLiteral("chk")); },
+        [this] { m_services.windows.runCommand(ItemNames::chk); },
     });
 }
 

@@ -69,9 +69,9 @@ void Form3::ok()
     reportFailure(
         m_services.errors,
         [this] {
-            QWidget *window = m_services.windows.find(QStringLiteral("Form2"));
+            QWidget *window = m_services.windows.find(WindowNames::Form2);
             if (!window)
-                window = m_services.windows.show(QStringLiteral("Form2"));
+                window = m_services.windows.show(WindowNames::Form2);
             auto *player = qobject_cast<Form2 *>(window);
             if (!player)
                 throw Failure(QStringLiteral("O Tonalis não abriu"));

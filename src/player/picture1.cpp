@@ -120,7 +120,7 @@ void Picture1::toggle()
 // goes on playing behind the bar.
 void Picture1::drivePlayer(void (Form2::*procedure)())
 {
-    auto *player = m_services.windows.get<Form2>(QStringLiteral("Form2"));
+    auto *player = m_services.windows.get<Form2>(WindowNames::Form2);
     if (!player)
         return;
     (player->*procedure)();
@@ -131,6 +131,6 @@ void Picture1::showPlayer()
 {
     resumeNext({
         [this] { setCheck(true); },
-        [this] { m_services.windows.show(QStringLiteral("Form2")); },
+        [this] { m_services.windows.show(WindowNames::Form2); },
     });
 }

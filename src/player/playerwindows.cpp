@@ -14,20 +14,20 @@ void definePlayerWindows(Services &services)
     using Border = WindowRegistry::Border;
     WindowRegistry &windows = services.windows;
     windows.define(
-        QStringLiteral("Form2"), Placement::FrameChild, [&services] { return new Form2(services); },
+        WindowNames::Form2, Placement::FrameChild, [&services] { return new Form2(services); },
         Border::FixedNoMaximise);
     windows.define(
-        QStringLiteral("Form3"), Placement::FrameChild, [&services] { return new Form3(services); },
+        WindowNames::Form3, Placement::FrameChild, [&services] { return new Form3(services); },
         Border::FixedNoMinimiseOrMaximise);
-    windows.define(QStringLiteral("Picture1"), Placement::FrameBottom, [&services] { return new Picture1(services); });
+    windows.define(WindowNames::Picture1, Placement::FrameBottom, [&services] { return new Picture1(services); });
 
-    windows.defineShowCommand(QStringLiteral("player"), QStringLiteral("Form2"));
-    windows.defineCommand(QStringLiteral("seetonalisbar"), [&windows] {
-        if (auto *bar = windows.get<Picture1>(QStringLiteral("Picture1")))
+    windows.defineShowCommand(ItemNames::player, WindowNames::Form2);
+    windows.defineCommand(ItemNames::seetonalisbar, [&windows] {
+        if (auto *bar = windows.get<Picture1>(WindowNames::Picture1))
             bar->toggle();
     });
-    windows.defineCommand(QStringLiteral("chk"), [&windows] {
-        if (auto *bar = windows.get<Picture1>(QStringLiteral("Picture1")))
+    windows.defineCommand(ItemNames::chk, [&windows] {
+        if (auto *bar = windows.get<Picture1>(WindowNames::Picture1))
             bar->chk();
     });
 }

@@ -10,7 +10,7 @@ void definePopupWindows(Services &services)
 {
     WindowRegistry &windows = services.windows;
     windows.define(
-        QStringLiteral("Form8"), WindowRegistry::Placement::FrameChild, [&services] { return new Form8(services); },
+        WindowNames::Form8, WindowRegistry::Placement::FrameChild, [&services] { return new Form8(services); },
         WindowRegistry::Border::FixedNoMaximise);
-    windows.defineShowCommand(QStringLiteral("bloq"), QStringLiteral("Form8"));
+    windows.defineShowCommand(ItemNames::bloq, WindowNames::Form8);
 }

@@ -10,8 +10,8 @@ void defineUpdateWindows(Services &services)
 {
     WindowRegistry &windows = services.windows;
     windows.define(
-        QStringLiteral("frmupdate"), WindowRegistry::Placement::TopLevel,
-        [&services] { return new frmupdate(services); }, WindowRegistry::Border::FixedNoMaximise);
+        WindowNames::frmupdate, WindowRegistry::Placement::TopLevel, [&services] { return new frmupdate(services); },
+        WindowRegistry::Border::FixedNoMaximise);
     // An open window is only brought forward: its check is not started again.
-    windows.defineShowCommand(QStringLiteral("checkupdates"), QStringLiteral("frmupdate"));
+    windows.defineShowCommand(ItemNames::checkupdates, WindowNames::frmupdate);
 }

@@ -163,7 +163,7 @@ private:
     frmBrowser *start()
     {
         startOmbrano(*m_services->services);
-        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
         // The welcome page first; a test's own page then starts from rest.
         if (browser && !runUntil([browser] { return !browser->brwWebBrowser->Busy(); }, patience))
             return nullptr;

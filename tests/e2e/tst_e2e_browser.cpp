@@ -288,7 +288,7 @@ private:
     frmBrowser *start()
     {
         startOmbrano(*m_services->services);
-        return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
     }
     static QStringList labelTexts(QWidget *w)
     {

@@ -107,7 +107,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
 
         m_frame->item("navenine")->trigger();
-        QPointer<Form11> secondary = qobject_cast<Form11 *>(m_services->windows->find("Form11"));
+        QPointer<Form11> secondary = qobject_cast<Form11 *>(m_services->windows->find(WindowNames::Form11));
         QVERIFY(secondary);
         QVERIFY(secondary->isVisible());
         QVERIFY(!m_frame->isVisible());
@@ -152,7 +152,7 @@ private:
     frmBrowser *start()
     {
         m_frame = startOmbrano(*m_services->services);
-        return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
     }
 
     TestServer m_server;

@@ -288,7 +288,10 @@ private:
         m_frame = startOmbranoOn(*m_services, m_server.url(path), title);
         return m_frame;
     }
-    frmBrowser *window() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
+    frmBrowser *window() const
+    {
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+    }
 
     // Clicks the opener page's button until the engine's window shows the
     // page of that title; null when it does not in time.
@@ -337,7 +340,7 @@ private:
         else if (way == "Sair")
             m_frame->item("exit")->trigger();
         else if (way == "Fechar o Ombrano")
-            m_services->windows->get("Meneu")->findChild<QAction *>("exit")->trigger();
+            m_services->windows->get(WindowNames::Meneu)->findChild<QAction *>("exit")->trigger();
         else if (way == "Fechar Tudo!")
             QTest::mouseClick(browser->findChild<ImageButton *>("Image10"), Qt::LeftButton);
         else

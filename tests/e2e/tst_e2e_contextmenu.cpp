@@ -67,7 +67,7 @@ private slots:
         m_services = std::make_unique<EngineServices>();
         m_frame = startOmbranoOn(*m_services, m_server.url("/menu.html"), "Menu");
         QVERIFY(m_frame);
-        m_browser = m_services->windows->get<frmBrowser>("frmBrowser");
+        m_browser = m_services->windows->get<frmBrowser>(WindowNames::frmBrowser);
         QGuiApplication::clipboard()->clear();
     }
     void cleanup()
@@ -252,10 +252,12 @@ private slots:
     {
         trigger(rightClick("#fundo"), "viewSource");
         // The page's markup comes with its answer, a moment later.
-        QVERIFY(
-            runUntil([this] { return m_services->windows->find("soucercode") || !m_services->errors.lines.isEmpty(); },
-                     patience));
-        auto *viewer = qobject_cast<soucercode *>(m_services->windows->find("soucercode"));
+        QVERIFY(runUntil(
+            [this] {
+                return m_services->windows->find(WindowNames::soucercode) || !m_services->errors.lines.isEmpty();
+            },
+            patience));
+        auto *viewer = qobject_cast<soucercode *>(m_services->windows->find(WindowNames::soucercode));
         QVERIFY2(viewer, qPrintable(m_services->errors.lines.join('\n')));
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->windowTitle(), QString("Código Fonte De: Menu"));

@@ -135,7 +135,7 @@ private:
         frame->activateWindow();
         if (!QTest::qWaitForWindowActive(frame))
             qWarning("the frame did not become active");
-        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
         browser->Txtgoogle->setFocus();
         return browser;
     }

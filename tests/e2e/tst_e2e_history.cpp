@@ -100,7 +100,7 @@ private slots:
     void pageInTwoWindowsIsCountedTwice()
     {
         QVERIFY(startOmbranoOn(*m_services, m_server.url("/a.html"), "Pagina A"));
-        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *second = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         QVERIFY(second);
         QVERIFY(runUntil([second] { return !second->brwWebBrowser->Busy(); }, patience));
         QVERIFY(loadPage(second->brwWebBrowser, m_server.url("/a.html"), "Pagina A"));
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(startOmbranoOn(*m_services, m_server.url("/b.html"), "Página do Coração"));
         QVERIFY(loadPage(control(), m_server.url("/a.html"), "Pagina A"));
         m_store->flush();
-        auto *window = qobject_cast<frmHistory *>(m_services->windows->show("frmHistory"));
+        auto *window = qobject_cast<frmHistory *>(m_services->windows->show(WindowNames::frmHistory));
         QVERIFY(window);
         QTest::keyClicks(window->txtSearch, "coracao");
         QCOMPARE(window->lstHistory->model()->rowCount(), 2);

@@ -278,7 +278,7 @@ private slots:
         // before the blocker's question reaches it.
         engine(popUp)->page()->runJavaScript("var t = Date.now(); while (Date.now() - t < 30000);");
 
-        auto *blocker = m_services->windows->get<Form8>("Form8");
+        auto *blocker = m_services->windows->get<Form8>(WindowNames::Form8);
         QVERIFY(blocker);
         blocker->show();
         QTest::mouseClick(blocker->Image1, Qt::LeftButton);

@@ -148,7 +148,7 @@ private slots:
         // The window asks its page before it closes: the close comes a moment later.
         QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), patience);
         m_services->dialogs.answerHeld(m_services->folder.filePath("escolhido.html"));
-        QVERIFY(!m_services->windows->find("frmBrowser"));
+        QVERIFY(!m_services->windows->find(WindowNames::frmBrowser));
         QVERIFY(m_services->errors.lines.isEmpty());
     }
 
@@ -177,7 +177,10 @@ private:
     {
         return startOmbranoOn(*m_services, m_server.url(path), title);
     }
-    frmBrowser *browser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
+    frmBrowser *browser() const
+    {
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+    }
     QString markup() const { return documentMarkup(browser()->brwWebBrowser); }
     static QByteArray contents(const QString &path)
     {

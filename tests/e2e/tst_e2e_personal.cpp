@@ -128,7 +128,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         frame->item("cookies")->trigger();
-        auto *deleter = qobject_cast<Frmcookies *>(m_services->windows->find("Frmcookies"));
+        auto *deleter = qobject_cast<Frmcookies *>(m_services->windows->find(WindowNames::Frmcookies));
         QCOMPARE(deleter->Text1->text(), folder);
         QTest::mouseClick(deleter->Image1, Qt::LeftButton);
         QCOMPARE(deleter->status->text(), QString("Cookies Eliminados!"));
@@ -155,7 +155,7 @@ private slots:
         stray.close();
 
         frame->item("cookies")->trigger();
-        auto *deleter = qobject_cast<Frmcookies *>(m_services->windows->find("Frmcookies"));
+        auto *deleter = qobject_cast<Frmcookies *>(m_services->windows->find(WindowNames::Frmcookies));
         QCOMPARE(deleter->Text1->text(), folder);
         QTest::mouseClick(deleter->Image1, Qt::LeftButton);
         QCOMPARE(deleter->status->text(), QString("Cookies Eliminados!"));
@@ -186,7 +186,10 @@ private:
     {
         return loadPage(browser()->brwWebBrowser, m_server.url(path), title);
     }
-    frmBrowser *browser() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
+    frmBrowser *browser() const
+    {
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+    }
     QString markup() const { return documentMarkup(browser()->brwWebBrowser); }
     QVariant evaluate(const char *script) const
     {

@@ -189,9 +189,9 @@ private slots:
     void theFolderPlaysFileAfterFileBehindTheBar()
     {
         startProgram();
-        auto *bar = m_services->windows->get<Picture1>("Picture1");
+        auto *bar = m_services->windows->get<Picture1>(WindowNames::Picture1);
         QTest::mouseClick(bar->imgnext, Qt::LeftButton);
-        auto *player = m_services->windows->get<Form2>("Form2");
+        auto *player = m_services->windows->get<Form2>(WindowNames::Form2);
         QVERIFY(!player->isVisible());
         QCOMPARE(bar->lbltitulo->text(), QString("a.wav"));
         // What the bar shows after each tick: title, position, length.

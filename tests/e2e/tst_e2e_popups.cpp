@@ -56,7 +56,7 @@ private slots:
     {
         m_services = std::make_unique<EngineServices>();
         m_frame = startOmbrano(*m_services->services);
-        m_browser = m_services->windows->get<frmBrowser>("frmBrowser");
+        m_browser = m_services->windows->get<frmBrowser>(WindowNames::frmBrowser);
         QTRY_VERIFY_WITH_TIMEOUT(!m_browser->brwWebBrowser->Busy(), patience);
     }
     void cleanup() { m_services.reset(); }
@@ -171,7 +171,7 @@ private slots:
         QTest::mouseDClick(blocked->viewport(), Qt::LeftButton, {}, entry);
         QCOMPARE(entries(blocker->lstWhiteList), QStringList {popUpAddress()});
         WindowRegistry::closeWindow(blocker);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_services->windows->find("Form8"), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_services->windows->find(WindowNames::Form8), patience);
         QCOMPARE(textOf(whitelist::path(m_services->programFolder())), popUpAddress() + "\r\n");
 
         blocker = activeBlocker();
@@ -192,7 +192,7 @@ private:
     Form8 *activeBlocker()
     {
         m_frame->item("bloq")->trigger();
-        auto *blocker = m_services->windows->get<Form8>("Form8");
+        auto *blocker = m_services->windows->get<Form8>(WindowNames::Form8);
         QTest::mouseClick(blocker->Image1, Qt::LeftButton);
         return blocker;
     }

@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QList<bool>, again);
         startOmbrano(*m_services->services);
-        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
         QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
         bool errorPageShown = false;
         connect(browser->brwWebBrowser, &WebBrowser::DownloadComplete, this,

@@ -223,7 +223,7 @@ private:
     frmBrowser *start()
     {
         startOmbrano(*m_services->services);
-        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
         if (!runUntil([browser] { return !browser->brwWebBrowser->Busy(); }, patience))
             qWarning("the start page did not load");
         return browser;

@@ -162,7 +162,10 @@ private slots:
     }
 
 private:
-    frmBrowser *window() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
+    frmBrowser *window() const
+    {
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+    }
     static QWidget *findFullScreenWindow()
     {
         for (QWidget *w : QApplication::topLevelWidgets()) {

@@ -135,7 +135,10 @@ private:
         m_frame = startOmbranoOn(*m_services, m_server.url(path), title);
         return m_frame;
     }
-    frmBrowser *window() const { return qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser")); }
+    frmBrowser *window() const
+    {
+        return qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
+    }
 
     // The window's own Refrescar: its image, or F5 in the window.
     void refresh(frmBrowser *browser, bool byKey)

@@ -52,7 +52,7 @@ private slots:
             first->GoBack();
             QVERIFY(runUntil([first] { return first->LocationName() == "Pagina B" && !first->Busy(); }, patience));
 
-            auto *second = qobject_cast<frmBrowser *>(services.windows->createInstance("frmBrowser"));
+            auto *second = qobject_cast<frmBrowser *>(services.windows->createInstance(WindowNames::frmBrowser));
             QVERIFY(second);
             QVERIFY(runUntil([second] { return !second->brwWebBrowser->Busy(); }, patience));
             QVERIFY(loadPage(second->brwWebBrowser, m_server.url("/d.html"), "Pagina D"));
@@ -106,7 +106,7 @@ private slots:
             gone->http.route("/x.html", [] { return QHttpServerResponse("text/html", page("X")); });
             EngineServices services;
             QVERIFY(startOmbranoOn(services, m_server.url("/a.html"), "Pagina A"));
-            auto *second = qobject_cast<frmBrowser *>(services.windows->createInstance("frmBrowser"));
+            auto *second = qobject_cast<frmBrowser *>(services.windows->createInstance(WindowNames::frmBrowser));
             QVERIFY(runUntil([second] { return !second->brwWebBrowser->Busy(); }, patience));
             QVERIFY(loadPage(second->brwWebBrowser, gone->url("/x.html"), "Pagina X"));
             fireTimer(keeper(services)->findChild<QTimer *>("sessionWrite"));

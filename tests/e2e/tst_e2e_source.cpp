@@ -36,7 +36,7 @@ private slots:
     void verCodigoFonteShowsTheServedPagesMarkup()
     {
         MDIForm1 *frame = startOmbrano(*m_services->services);
-        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find("frmBrowser"));
+        auto *browser = qobject_cast<frmBrowser *>(m_services->windows->find(WindowNames::frmBrowser));
         QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->Busy(), patience);
         browser->cboAddress->lineEdit()->setText(m_server.url("/fonte.html"));
         QTest::keyClick(browser->cboAddress->lineEdit(), Qt::Key_Return);
@@ -45,9 +45,9 @@ private slots:
 
         frame->item("source")->trigger();
         // The page's markup comes with its answer, a moment later.
-        QTRY_VERIFY_WITH_TIMEOUT(m_services->windows->find("soucercode") || !m_services->errors.lines.isEmpty(),
-                                 patience);
-        auto *viewer = qobject_cast<soucercode *>(m_services->windows->find("soucercode"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_services->windows->find(WindowNames::soucercode) || !m_services->errors.lines.isEmpty(), patience);
+        auto *viewer = qobject_cast<soucercode *>(m_services->windows->find(WindowNames::soucercode));
         QVERIFY2(viewer, qPrintable(m_services->errors.lines.join('\n')));
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->windowTitle(), QString("Código Fonte De: Fonte"));

@@ -78,7 +78,7 @@ private slots:
     {
         m_services = std::make_unique<EngineServices>();
         QVERIFY(startOmbranoOn(*m_services, m_server.url("/campo.html"), "Campo"));
-        m_browser = m_services->windows->get<frmBrowser>("frmBrowser");
+        m_browser = m_services->windows->get<frmBrowser>(WindowNames::frmBrowser);
     }
     void cleanup()
     {
@@ -356,7 +356,8 @@ private slots:
         server.http.route("/campo.html", [] { return QHttpServerResponse("text/html; charset=utf-8", fieldPage); });
         EngineServices services;
         QVERIFY(startOmbranoOn(services, server.url("/campo.html"), "Campo"));
-        auto *control = static_cast<QtWebBrowser *>(services.windows->get<frmBrowser>("frmBrowser")->brwWebBrowser);
+        auto *control
+            = static_cast<QtWebBrowser *>(services.windows->get<frmBrowser>(WindowNames::frmBrowser)->brwWebBrowser);
         const QWebEngineProfile *profile = control->page()->profile();
         QVERIFY(!profile->isSpellCheckEnabled());
         QVERIFY(profile->spellCheckLanguages().isEmpty());

@@ -189,7 +189,7 @@ private slots:
         m_services->settings->write("Zevadori Reduzud", "Anti-Virus", "A-VPath", script.fileName());
 
         m_frame->item("antivirus")->trigger();
-        auto *w = qobject_cast<Form7 *>(m_services->windows->find("Form7"));
+        auto *w = qobject_cast<Form7 *>(m_services->windows->find(WindowNames::Form7));
         QVERIFY(w);
         QTest::mouseClick(w->Command4, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + "/deixado.txt").size() > 0, patience);
@@ -199,7 +199,7 @@ private:
     frmupdate *startCheck()
     {
         m_frame->item("checkupdates")->trigger();
-        auto *w = qobject_cast<frmupdate *>(m_services->windows->find("frmupdate"));
+        auto *w = qobject_cast<frmupdate *>(m_services->windows->find(WindowNames::frmupdate));
         fireTimer(w->Timer3);
         fireTimer(w->Timer3);
         return w;

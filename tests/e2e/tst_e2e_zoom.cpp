@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(scaleAtFirstSight(first), 125);
 
         // A second window opens at the host's level.
-        auto *window = qobject_cast<frmBrowser *>(m_services->windows->createInstance("frmBrowser"));
+        auto *window = qobject_cast<frmBrowser *>(m_services->windows->createInstance(WindowNames::frmBrowser));
         QVERIFY(window);
         WebBrowser *second = window->brwWebBrowser;
         QVERIFY(loadPage(second, addressOn("127.0.0.1") + "?segunda", "Sonda"));

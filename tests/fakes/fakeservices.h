@@ -16,6 +16,7 @@
 #include "filedialogs.h"
 #include "messagebox.h"
 #include "program.h"
+#include "registrynames.h"
 #include "services.h"
 #include "sessionstore.h"
 #include "shell.h"
