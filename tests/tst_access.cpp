@@ -4,7 +4,9 @@
 #include "mdiform1.h"
 #include "ombrano.h"
 #include "webbrowser.h"
+#include "registrynames.h"
 #include "windowcontrols.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -105,11 +107,12 @@ QStringList allWindows()
 
 // Every window of the program can be used from the keyboard alone and by a
 // screen reader: each control has a name to be read out and a Tab stop.
-class TestAccess : public QObject
+class TestAccess : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void everyControlIsNamedAndReachedByTab_data()
     {
@@ -120,14 +123,12 @@ private slots:
     void everyControlIsNamedAndReachedByTab()
     {
         QFETCH(QString, window);
-        TestServices services;
-        QVERIFY(startOmbrano(*services.services));
         // The notes side bar starts hidden.
         if (window == QLatin1String("MDIForm1"))
-            services.windows->runCommand(QStringLiteral("seenotes"));
-        QWidget *w = services.windows->show(window);
+            m_services->windows->runCommand(ItemNames::seenotes);
+        QWidget *w = m_services->windows->show(knownWindow(window));
         QVERIFY(w);
-        const QStringList faults = faultsOf(w, *services.windows);
+        const QStringList faults = faultsOf(w, *m_services->windows);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
@@ -159,9 +160,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, cancel);
         QFETCH(bool, closes);
-        TestServices services;
-        QVERIFY(startOmbrano(*services.services));
-        const QPointer<QWidget> w = services.windows->show(window);
+        const QPointer<QWidget> w = m_services->windows->show(knownWindow(window));
         QVERIFY(w);
         QVERIFY(w->isVisible());
         std::unique_ptr<QSignalSpy> cancelled;
@@ -174,7 +173,7 @@ private slots:
         // there; a window with none gets it itself.
         QWidget *target = w;
         for (QWidget *f = w->nextInFocusChain(); f && f != w; f = f->nextInFocusChain()) {
-            if (isTabStop(f, w) && ownerWindow(f, *services.windows) == w) {
+            if (isTabStop(f, w) && ownerWindow(f, *m_services->windows) == w) {
                 target = f;
                 break;
             }
@@ -188,6 +187,49 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(w && w->isVisible());
         }
+    }
+
+    // Text typed into a window and not yet kept is not thrown away by one
+    // stray Esc: the window stays open until the text is saved (or closed
+    // by its close box or buttons, as before).
+    void escapeKeepsUnsavedTyping_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("save");
+        QTest::newRow("notes") << "Form4"
+                               << "Text1"
+                               << "Command1";
+        QTest::newRow("password list") << "Form9"
+                                       << "Text5"
+                                       << "Command2";
+        QTest::newRow("source viewer") << "soucercode"
+                                       << "Text1"
+                                       << "label1";
+    }
+    void escapeKeepsUnsavedTyping()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, save);
+        const QPointer<QWidget> w = m_services->windows->show(knownWindow(window));
+        QVERIFY(w);
+        auto *typed = w->findChild<QPlainTextEdit *>(box);
+        QVERIFY(typed);
+        // Filling the window is no typing: Esc still closes a fresh one,
+        // which the test above checks; here the user types.
+        typed->setFocus();
+        QTest::keyClicks(typed, "segredo");
+        QTest::keyClick(typed, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(typed->toPlainText().contains(QLatin1String("segredo")));
+
+        auto *saveButton = w->findChild<QAbstractButton *>(save);
+        QVERIFY(saveButton);
+        saveButton->click();
+        QTest::keyClick(typed, Qt::Key_Escape);
+        QTRY_VERIFY(!w || !w->isVisible());
     }
 
     // The window's push buttons are pressed by Enter while they have the
@@ -217,9 +259,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, defaultButton);
-        TestServices services;
-        QVERIFY(startOmbrano(*services.services));
-        QWidget *w = services.windows->show(window);
+        QWidget *w = m_services->windows->show(knownWindow(window));
         QVERIFY(w);
         const QList<QPushButton *> buttons = w->findChildren<QPushButton *>();
         QVERIFY(!buttons.isEmpty());
@@ -253,9 +293,7 @@ private slots:
         QFETCH(bool, named);
         QFETCH(bool, tabStop);
         QFETCH(QStringList, expected);
-        TestServices services;
-        QVERIFY(startOmbrano(*services.services));
-        QWidget *w = services.windows->show(QStringLiteral("Form8"));
+        QWidget *w = m_services->windows->show(WindowNames::Form8);
         QVERIFY(w);
         auto *planted = new QLineEdit(w);
         planted->setObjectName(QStringLiteral("planted"));
@@ -265,7 +303,7 @@ private slots:
             planted->setFocusPolicy(Qt::ClickFocus);
         planted->show();
         const QStringList faults
-            = faultsOf(w, *services.windows).filter(QRegularExpression(QStringLiteral("^planted:")));
+            = faultsOf(w, *m_services->windows).filter(QRegularExpression(QStringLiteral("^planted:")));
         QCOMPARE(faults, expected);
     }
 };

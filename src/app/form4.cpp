@@ -68,6 +68,7 @@ void Form4::save()
 {
     reportFailure(m_services.errors, [this] {
         m_services.settings.write(product::toolSettings(), noteSection, noteKey, Text1->toPlainText());
+        toolwindow::markTextSaved(this);
     });
 }
 

@@ -132,6 +132,7 @@ void soucercode::saveSource()
     const QString path = Text2->text();
     reportFailure(m_services.errors, [&] {
         textcodec::appendTextFile(path, withCrLf(Text1->toPlainText()) + QStringLiteral("\r\n"));
+        toolwindow::markTextSaved(this);
         m_services.messages.tell(product::title(), QStringLiteral("O código fonte foi guardado em: ") + path);
     });
 }

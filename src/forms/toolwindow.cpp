@@ -11,19 +11,45 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <limits>
 
 namespace toolwindow {
 
 namespace {
 
+// The text documents of a window's boxes the user can type several lines
+// into.
+QList<QTextDocument *> editableDocuments(QWidget *window)
+{
+    QList<QTextDocument *> documents;
+    for (auto *box : window->findChildren<QPlainTextEdit *>())
+        if (!box->isReadOnly())
+            documents.append(box->document());
+    for (auto *box : window->findChildren<QTextEdit *>())
+        if (!box->isReadOnly())
+            documents.append(box->document());
+    return documents;
+}
+
+bool hasUnsavedText(QWidget *window)
+{
+    const QList<QTextDocument *> documents = editableDocuments(window);
+    return std::any_of(documents.begin(), documents.end(), [](const QTextDocument *d) { return d->isModified(); });
+}
+
 // Esc reaches the window when the control with the focus leaves it unused
-// (an open list or menu takes it first).
+// (an open list or menu takes it first). A window holding text typed since
+// it was filled or saved stays open: one stray key would otherwise throw the
+// text away. Its close box and buttons still close it.
 class EscapeKey : public QObject
 {
 public:
@@ -36,6 +62,8 @@ public:
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
             return false;
+        if (hasUnsavedText(static_cast<QWidget *>(watched)))
+            return true;
         // Either may close the window: it is the last thing done here.
         if (m_cancel)
             m_cancel->click();
@@ -57,6 +85,12 @@ void keyboardButtons(QWidget *window, QPushButton *defaultButton, QPushButton *c
     if (defaultButton)
         defaultButton->setDefault(true);
     window->installEventFilter(new EscapeKey(window, cancelButton));
+}
+
+void markTextSaved(QWidget *window)
+{
+    for (QTextDocument *document : editableDocuments(window))
+        document->setModified(false);
 }
 
 void whiteBackground(QWidget *window)

@@ -85,6 +85,10 @@ Control *placed(const char *name, const QRect &place, QWidget *parent, const QSt
 // as the one the window expects. Either button may be null.
 void keyboardButtons(QWidget *window, QPushButton *defaultButton = nullptr, QPushButton *cancelButton = nullptr);
 
+// Says the text typed into the window's boxes is kept now, so that Esc may
+// close the window again (Esc leaves a window with unsaved typing open).
+void markTextSaved(QWidget *window);
+
 // Names the window and gives it its caption, white background, design size
 // in twips and the 8-point font the design's places were made for.
 void setUpWindow(QWidget *window, const char *name, const QString &caption, int width, int height);

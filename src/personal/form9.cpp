@@ -143,6 +143,7 @@ void Form9::SavePasswordList()
     }
     reportFailure(m_services.errors, [this, &text] {
         passwordfile::write(passwordFile(), text);
+        toolwindow::markTextSaved(this);
         m_services.messages.tell(product::title(), QStringLiteral("A lista de passwords foi guardada!"));
     });
 }
