@@ -65,6 +65,7 @@ int main(int argc, char **argv)
             return;
         if (args.scale) {
             printLoadedMoment();
+            scale::printStartCpu();
             scale::measureArrangements(frame ? static_cast<QWidget *>(frame.get()) : views.front().get(), area);
         }
         std::printf("ready\n");

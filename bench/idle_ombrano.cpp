@@ -110,6 +110,7 @@ int main(int argc, char **argv)
         poll.stop();
         if (args.scale) {
             printLoadedMoment();
+            scale::printStartCpu();
             scale::measureArrangements(frame, frame->clientArea());
             measureBlockerTick(services);
         }

@@ -19,7 +19,7 @@ SCALE_ROUNDS=${SCALE_ROUNDS:-1}
 
 # One run of a harness given as "command...", printing the fields
 #   start pss anon wakeups cpu resize-wall resize-cpu cascade-wall
-#   cascade-cpu tile-wall tile-cpu
+#   cascade-cpu tile-wall tile-cpu start-cpu
 # (milliseconds, MB, per second, % of a core), or "nan" fields when it fails.
 scale_once() {
   local out pid start loaded before after s0 s1 t0 t1 pss idle
@@ -34,7 +34,7 @@ scale_once() {
   done
   if ! grep -q ready "$out" || ! wait_quiet "$pid"; then
     stop_tree "$pid"; rm -f "$out"
-    echo "nan nan nan nan nan nan nan nan nan nan nan"; return
+    echo "nan nan nan nan nan nan nan nan nan nan nan nan"; return
   fi
   sleep "$SETTLE_SECONDS"
   before=$(tree_runtimes "$pid"); s0=$(switches "$pid"); t0=$(nanos)
@@ -50,7 +50,7 @@ scale_once() {
   loaded=$(awk '$1 == "loaded" { print $2 }' "$out")
   awk -v start="$((loaded - start))" -v pss="$pss" -v idle="$idle" '
     { f[$1] = $2 " " $3 }
-    END { print start, pss, idle, f["resize"], f["cascade"], f["tile"] }' "$out"
+    END { split(f["startcpu"], c, " "); print start, pss, idle, f["resize"], f["cascade"], f["tile"], c[2] }' "$out"
   rm -f "$out"
 }
 
@@ -58,7 +58,7 @@ scale_once() {
 scale_measure() {
   local results
   results=$(for _ in $(seq "$SCALE_ROUNDS"); do scale_once "$@"; done)
-  for column in $(seq 11); do
+  for column in $(seq 12); do
     awk -v c="$column" '{ print $c }' <<<"$results" | median
   done | paste -sd' '
 }
@@ -111,6 +111,8 @@ echo
 printf '    %-30s%s\n' "program / bare" "$header"
 row "start to all loaded, ms" 1 "%7.0f"
 per_window "  per window added" 1
+row "  GUI thread CPU, ms" 12 "%7.0f"
+per_window "    per window added" 12
 row "PSS of the tree, MB" 2 "%7.0f"
 per_window "  per window added" 2
 row "  anonymous, MB" 3 "%7.0f"
@@ -148,6 +150,7 @@ growth() {
   printf '    %-30s%s\n' "$label" "$line"
 }
 growth "start to all loaded" 1
+growth "start, GUI thread CPU" 12
 growth "PSS of the tree" 2
 growth "GUI wake-ups idle" 4
 growth "CPU of the tree idle" 5

@@ -90,6 +90,12 @@ inline void print(const char *what, const Settled &settled)
     std::fflush(stdout);
 }
 
+// The GUI thread's processor time so far, at the start: "startcpu 0 CPU-MS".
+inline void printStartCpu()
+{
+    print("startcpu", {0, threadNanos() / 1e6});
+}
+
 // The frame resized (to a size of its own and back, each a settle) and its
 // area's child windows cascaded and tiled, each printed as
 // "WHAT WALL-MS CPU-MS"; the child windows are cascaded again at the end,

@@ -250,6 +250,39 @@ private slots:
         QCOMPARE(clicks.size(), presses);
     }
 
+    // Every browser window has the same row of image buttons: a picture is
+    // looked up and decoded once and shared, not once a window, and a
+    // button given a picture of its own changes no other.
+    void imageButtonsOfOneDesignShareTheirPicture_data()
+    {
+        QTest::addColumn<QString>("otherTheme");
+        QTest::addColumn<int>("otherFallback");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("the same design") << "view-refresh" << int(QStyle::SP_BrowserReload) << true;
+        QTest::newRow("another picture") << "process-stop" << int(QStyle::SP_BrowserStop) << false;
+    }
+    void imageButtonsOfOneDesignShareTheirPicture()
+    {
+        QFETCH(QString, otherTheme);
+        QFETCH(int, otherFallback);
+        QFETCH(bool, shared);
+        ImageButton first("Refrescar", "view-refresh", QStyle::SP_BrowserReload);
+        ImageButton second("Outro", otherTheme, QStyle::StandardPixmap(otherFallback));
+        for (ImageButton *image : {&first, &second}) {
+            image->resize(32, 32);
+            image->show();
+        }
+        QVERIFY(!first.pixmap().isNull());
+        QCOMPARE(first.pixmap().cacheKey() == second.pixmap().cacheKey(), shared);
+
+        const qint64 before = second.pixmap().cacheKey();
+        QPixmap own(16, 16);
+        own.fill(Qt::red);
+        first.setPicture(QIcon(own));
+        QVERIFY(first.pixmap().cacheKey() != before);
+        QCOMPARE(second.pixmap().cacheKey(), before);
+    }
+
     // A click may close the button's window, and the window may be gone by
     // the time the handler returns: the button hands the click on last,
     // touches nothing of itself afterwards (the sanitizers see any touch),
