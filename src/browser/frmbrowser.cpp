@@ -239,7 +239,7 @@ bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
     }
     if ((watched == cboAddress || watched == cboAddress->lineEdit()) && isEnterKey(event)) {
         tryStep([this] { addressClick(); });
-        ProgressBar1->setValue(0);
+        toolwindow::setProgressValue(ProgressBar1, 0);
         // Taken here: the line edit passes a Return on to the box, whose
         // filter would navigate a second time.
         return true;
@@ -375,7 +375,7 @@ void frmBrowser::onProgressChange(int progress, int maximum)
         ProgressBar1->setMaximum(int(newMaximum));
     const float value = txtval->text().toFloat();
     if (value >= 0 && value <= ProgressBar1->maximum())
-        ProgressBar1->setValue(int(value));
+        toolwindow::setProgressValue(ProgressBar1, int(value));
     if (ProgressBar1->value() != 0)
         Timprogbar->resume();
 }

@@ -182,7 +182,7 @@ void frmBrowser::placeProgressBar()
     if (StatusBar1->layout())
         StatusBar1->layout()->activate();
     fitProgressBar();
-    ProgressBar1->setValue(0);
+    toolwindow::setProgressValue(ProgressBar1, 0);
 }
 
 void frmBrowser::stopProgressBarTimerIfSettled()
