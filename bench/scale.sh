@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Ombrano developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # The scale table of bench/run.sh, sourced by it (it uses its helpers): the
 # program with 1, 10 and 50 browser windows on the welcome page beside a
 # bare program with as many web views in a multiple-document area, each
@@ -81,6 +82,7 @@ row() {
   for n in $SCALE_WINDOWS; do
     o=$(awk -v c="$column" '{ print $c }' <<<"${program[$n]}")
     b=$(awk -v c="$column" '{ print $c }' <<<"${bare[$n]}")
+    # shellcheck disable=SC2059 # the format is the row's number format
     line+=$(printf "  $format / $format" "$o" "$b")
   done
   printf '    %-30s%s\n' "$label" "$line"
@@ -128,6 +130,7 @@ row "tile settles, ms" 10 "%7.1f"
 row "  GUI thread CPU, ms" 11 "%7.2f"
 per_window "    per window added" 11
 line=""
+# shellcheck disable=SC2086 # the two figures of the tick, split
 for n in $SCALE_WINDOWS; do line+=$(printf '  %7.3f / %7.3f' ${tick[$n]}); done
 printf '    %-30s%s\n' "blocker tick: own / GUI, ms" "$line"
 echo "    (the tick over as many pop-ups a page opened, and the program's first window: its own time /"
