@@ -21,11 +21,6 @@ inline void printLoadedMoment()
     std::fflush(stdout);
 }
 
-// The arguments the idle measurements share:
-//   COUNT PAGE SECONDS [WIDTHxHEIGHT] [--loading] [--clock]
-// PAGE is a local file or an address; the program is to print "ready" when
-// every window has loaded it (with --loading: started loading it), then
-// idle for SECONDS and leave. The windows open at WIDTHxHEIGHT.
 // Shows the window maximised, taking the whole screen from its first showing
 // as the program's frame and a browser a user starts do; without a size of
 // its own a bare view would load its page at 0 x 0 and draw nothing until
@@ -37,6 +32,17 @@ inline void showMaximisedFromTheStart(QWidget *window)
     window->showMaximized();
 }
 
+// The arguments the idle measurements share:
+//   COUNT PAGE SECONDS [WIDTHxHEIGHT] [--loading] [--clock] [--maximised]
+//   [--layout mdi] [--scale]
+// or, with the count named: --views COUNT PAGE SECONDS [...].
+// PAGE is a local file or an address; the program is to print "ready" when
+// every window has loaded it (with --loading: started loading it), then
+// idle for SECONDS and leave. The windows open at WIDTHxHEIGHT. With
+// --layout mdi the bare views are child windows of one multiple-document
+// area in a main window, as the program's are; with --scale the program
+// prints the moment all are loaded and how its windows' arrangements
+// settle before it prints "ready".
 struct BenchArgs {
     int count = 1;
     QString page;
@@ -45,6 +51,8 @@ struct BenchArgs {
     bool loading = false;
     bool clock = false;
     bool maximised = false;
+    bool mdi = false;
+    bool scale = false;
     bool valid = false;
 
     QUrl url() const { return page.contains(QLatin1String("://")) ? QUrl(page) : QUrl::fromLocalFile(page); }
@@ -61,8 +69,17 @@ struct BenchArgs {
     {
         BenchArgs args;
         QStringList plain;
-        for (const QString &argument : arguments.mid(1)) {
-            if (argument == QLatin1String("--loading"))
+        int views = 0;
+        const QStringList given = arguments.mid(1);
+        for (qsizetype i = 0; i < given.size(); ++i) {
+            const QString &argument = given[i];
+            if (argument == QLatin1String("--views") && i + 1 < given.size())
+                views = given[++i].toInt();
+            else if (argument == QLatin1String("--layout") && i + 1 < given.size())
+                args.mdi = given[++i] == QLatin1String("mdi");
+            else if (argument == QLatin1String("--scale"))
+                args.scale = true;
+            else if (argument == QLatin1String("--loading"))
                 args.loading = true;
             else if (argument == QLatin1String("--clock"))
                 args.clock = true;
@@ -71,6 +88,8 @@ struct BenchArgs {
             else
                 plain << argument;
         }
+        if (views > 0)
+            plain.prepend(QString::number(views));
         if (plain.size() < 3)
             return args;
         args.count = plain[0].toInt();

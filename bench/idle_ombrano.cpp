@@ -6,9 +6,16 @@
 // (with --loading: once every one is loading it), then idles for the given
 // seconds and leaves. The frame opens at WIDTHxHEIGHT, as the bare views do;
 // with --clock the date and time window is open too. The caller measures it.
-// Usage: bench_idle_ombrano WINDOWS PAGE SECONDS [WIDTHxHEIGHT] [--loading] [--clock]
+// With --scale it prints, before "ready", the moment all are loaded, how
+// the frame's resize and its area's cascade and tile settle, and what one
+// tick of the activated pop-up blocker costs over all the windows:
+// "tick WALL-MS CPU-MS", the tick's own time and the GUI thread's time
+// until the pages' answers are all handled (medians of 9).
+// Usage: bench_idle_ombrano WINDOWS PAGE SECONDS [WIDTHxHEIGHT] [--loading] [--clock] [--scale]
 #include "application.h"
+#include "beat.h"
 #include "benchargs.h"
+#include "form8.h"
 #include "frmbrowser.h"
 #include "mdiform1.h"
 #include "ombrano.h"
@@ -17,14 +24,49 @@
 #include "engineenvironment.h"
 #include "qtwebbrowser.h"
 #include "qtwebbrowserfactory.h"
+#include "imagebutton.h"
+#include "scalesteps.h"
 #include "settingsstore.h"
 #include "webbrowser.h"
+#include "windowregistry.h"
 
 #include <QAction>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+// One tick of the activated blocker with every window open (none of them a
+// pop-up, so none is closed): the tick's own time, and the GUI thread's
+// until the pages have answered. The blocker's timer is stopped so that
+// only the measured ticks run; it is deactivated and hidden afterwards.
+void measureBlockerTick(Services &services)
+{
+    auto *blocker = qobject_cast<Form8 *>(services.windows.show(QStringLiteral("Form8")));
+    emit blocker->Image1->clicked();
+    blocker->Timer1->stop();
+    std::vector<double> walls, cpus;
+    for (int i = 0; i < 9; ++i) {
+        double wall = 0;
+        const scale::Settled settled = scale::settle([&] {
+            QElapsedTimer clock;
+            clock.start();
+            emit blocker->Timer1->timeout();
+            wall = clock.nsecsElapsed() / 1e6;
+        });
+        walls.push_back(wall);
+        cpus.push_back(settled.cpuMs);
+    }
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    scale::print("tick", {walls[walls.size() / 2], cpus[cpus.size() / 2]});
+    emit blocker->Image3->clicked();
+    WindowRegistry::hideWindow(blocker);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -66,10 +108,17 @@ int main(int argc, char **argv)
                 return;
         }
         poll.stop();
+        if (args.scale) {
+            printLoadedMoment();
+            scale::printStartCpu();
+            scale::measureArrangements(frame, frame->clientArea());
+            measureBlockerTick(services);
+        }
         std::printf("ready\n");
         std::fflush(stdout);
         QTimer::singleShot(args.seconds * 1000, &app, [] { QCoreApplication::quit(); });
     });
-    poll.start(200);
+    // Often enough, measuring the start, that the poll adds little to it.
+    poll.start(args.scale ? 20 : 200);
     return app.exec();
 }

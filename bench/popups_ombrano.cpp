@@ -5,8 +5,12 @@
 // windows by script. Their address is on the blocker's white list, so each
 // tick visits them all and closes none. Prints the median time of 20 ticks
 // on the user-interface thread beside the median time of one empty turn of
-// the event loop measured in the same run, then the time of the one tick
-// that closes them all once the white list is emptied.
+// the event loop measured in the same run (a tick skips the windows still
+// answering the one before, so most of these ask few), then the whole of
+// a tick that asks them all: its own time and the user-interface thread's
+// time until every answer is handled ("settled tick WINDOWS WALL-MS CPU-MS",
+// medians of 9), then the time of the one tick that closes them all once
+// the white list is emptied.
 // Usage: bench_popups [WINDOWS]
 #include "application.h"
 #include "beat.h"
@@ -18,6 +22,7 @@
 #include "engineenvironment.h"
 #include "qtwebbrowser.h"
 #include "qtwebbrowserfactory.h"
+#include "scalesteps.h"
 #include "settingsstore.h"
 #include "textcodec.h"
 #include "webbrowser.h"
@@ -129,6 +134,8 @@ int main(int argc, char **argv)
     auto *blocker = qobject_cast<Form8 *>(services.windows.show(WindowNames::Form8));
     std::printf("deactivated: Timer1 %s\n", blocker->Timer1->isActive() ? "runs" : "does not run");
     emit blocker->Image1->clicked();
+    // Only the measured ticks run.
+    blocker->Timer1->stop();
 
     QList<qint64> ticks, turns;
     for (int i = 0; i < samples; ++i) {
@@ -140,6 +147,22 @@ int main(int argc, char **argv)
     std::printf("tick over %d windows (none closed, %d still open): median %.3f ms of %d;"
                 " one empty event-loop turn: median %.3f ms\n",
                 int(services.openBrowsers.list().size()), left, medianMs(ticks), samples, medianMs(turns));
+
+    std::vector<double> walls, cpus;
+    for (int i = 0; i < 9; ++i) {
+        double wall = 0;
+        const scale::Settled settled = scale::settle([&] {
+            QElapsedTimer clock;
+            clock.start();
+            emit blocker->Timer1->timeout();
+            wall = clock.nsecsElapsed() / 1e6;
+        });
+        walls.push_back(wall);
+        cpus.push_back(settled.cpuMs);
+    }
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    std::printf("settled tick %d %.3f %.3f\n", int(services.openBrowsers.list().size()), walls[4], cpus[4]);
 
     blocker->lstWhiteList->clear();
     const qint64 closing = timedTick(blocker);

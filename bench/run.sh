@@ -19,7 +19,9 @@
 # desktop start of each program, DETAIL=1 the memory of each process of each
 # idle program; PASSES chooses among "xvfb desktop offscreen", ONLY_PASSES=1
 # leaves out the tools' own measurements; HISTORY_PAGES the size of the
-# history measured (100000).
+# history measured (100000). The scale table (bench/scale.sh: SCALE_WINDOWS,
+# SCALE_ROUNDS) runs as a pass of its own, "scale", after the others unless
+# PASSES names it or leaves it out.
 set -euo pipefail
 BUILD="$(cd "${1:-build}" && pwd)"
 BIN="$BUILD/bin"
@@ -35,6 +37,7 @@ if [ "${2:-}" != "--pass" ]; then
   echo "Ombrano beside a bare web view program (same engine, same flags), in one run."
   RESULTS=$(mktemp -d)
   export RESULTS
+  : >"$RESULTS/ratios"
   case " ${PASSES:-xvfb desktop offscreen} " in *" xvfb "*)
     xvfb-run -a -s "-screen 0 ${SCREEN}x24" env QT_QPA_PLATFORM=xcb "$0" "$BUILD" --pass "Xvfb (xcb), no window manager"
   esac
@@ -44,6 +47,9 @@ if [ "${2:-}" != "--pass" ]; then
   esac
   case " ${PASSES:-xvfb desktop offscreen} " in *" offscreen "*)
     env QT_QPA_PLATFORM=offscreen "$0" "$BUILD" --pass "offscreen"
+  esac
+  case " ${PASSES:-scale} " in *" scale "*)
+    env QT_QPA_PLATFORM=offscreen "$0" "$BUILD" --pass scale
   esac
   [ -n "${ONLY_PASSES:-}" ] && { cat "$RESULTS/ratios"; exit 0; }
   echo
@@ -244,6 +250,15 @@ cleanup() {
   rm -rf "$SCRATCH"
 }
 trap cleanup EXIT
+
+# The scale table, offscreen: a pass of its own (bench/scale.sh).
+if [ "$3" = scale ]; then
+  echo
+  echo "== scale, offscreen =="
+  # shellcheck source=bench/scale.sh
+  source "$(dirname "$0")/scale.sh"
+  exit 0
+fi
 
 echo
 echo "== $3 =="

@@ -393,6 +393,47 @@ private slots:
         QVERIFY(!w->timTimer->isActive());
     }
 
+    // Once the caption reads "A carregar..." a long load polls no more every
+    // 5 ms; the control's report of the end hurries the poll on, and the
+    // next navigation command polls at 5 ms again from its start.
+    void aLongLoadIsNotPolledEveryFewMilliseconds_data()
+    {
+        QTest::addColumn<bool>("stoppedByTheUser");
+        QTest::newRow("the page ends loading") << false;
+        QTest::newRow("the user stops it") << true;
+    }
+    void aLongLoadIsNotPolledEveryFewMilliseconds()
+    {
+        QFETCH(bool, stoppedByTheUser);
+        frmBrowser *w = open();
+        FakeWebBrowser *c = control(w);
+        c->busy = true;
+        w->timTimer->start();
+        fireTimer(w->timTimer);
+        QCOMPARE(w->windowTitle(), QString("A carregar..."));
+        QVERIFY(w->timTimer->isActive());
+        QVERIFY(w->timTimer->interval() > 5);
+        fireTimer(w->timTimer);
+        QVERIFY(w->timTimer->interval() > 5);
+
+        if (stoppedByTheUser) {
+            QTest::mouseClick(w->findChild<ImageButton *>("Image6"), Qt::LeftButton);
+            QVERIFY(!w->timTimer->isActive());
+        } else {
+            c->finishLoading("http://a.pt/", "Fim");
+            QVERIFY(w->timTimer->isActive());
+            QCOMPARE(w->timTimer->interval(), 5);
+            fireTimer(w->timTimer);
+            QCOMPARE(w->windowTitle(), QString("Fim"));
+            QVERIFY(!w->timTimer->isActive());
+        }
+        QCOMPARE(w->timTimer->interval(), 5);
+        c->busy = true;
+        QTest::mouseClick(w->findChild<ImageButton *>("Image3"), Qt::LeftButton);
+        QVERIFY(w->timTimer->isActive());
+        QCOMPARE(w->timTimer->interval(), 5);
+    }
+
     void refusedProgressLeavesTheBar_data()
     {
         QTest::addColumn<int>("progress");

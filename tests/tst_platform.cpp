@@ -6,13 +6,16 @@
 #include "imagebutton.h"
 #include "sqlitesettingsstore.h"
 #include "textcodec.h"
+#include "toolwindow.h"
 #include "twips.h"
 #include "userfolders.h"
 #include "windowregistry.h"
 
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
+#include <QProgressBar>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -248,6 +251,77 @@ private slots:
         QSignalSpy clicks(&image, &ImageButton::clicked);
         QTest::keyClick(&image, Qt::Key(key));
         QCOMPARE(clicks.size(), presses);
+    }
+
+    // Every browser window has the same row of image buttons: a picture is
+    // looked up and decoded once and shared, not once a window, and a
+    // button given a picture of its own changes no other.
+    void imageButtonsOfOneDesignShareTheirPicture_data()
+    {
+        QTest::addColumn<QString>("otherTheme");
+        QTest::addColumn<int>("otherFallback");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("the same design") << "view-refresh" << int(QStyle::SP_BrowserReload) << true;
+        QTest::newRow("another picture") << "process-stop" << int(QStyle::SP_BrowserStop) << false;
+    }
+    void imageButtonsOfOneDesignShareTheirPicture()
+    {
+        QFETCH(QString, otherTheme);
+        QFETCH(int, otherFallback);
+        QFETCH(bool, shared);
+        ImageButton first("Refrescar", "view-refresh", QStyle::SP_BrowserReload);
+        ImageButton second("Outro", otherTheme, QStyle::StandardPixmap(otherFallback));
+        for (ImageButton *image : {&first, &second}) {
+            image->resize(32, 32);
+            image->show();
+        }
+        QVERIFY(!first.pixmap().isNull());
+        QCOMPARE(first.pixmap().cacheKey() == second.pixmap().cacheKey(), shared);
+
+        const qint64 before = second.pixmap().cacheKey();
+        QPixmap own(16, 16);
+        own.fill(Qt::red);
+        first.setPicture(QIcon(own));
+        QVERIFY(first.pixmap().cacheKey() != before);
+        QCOMPARE(second.pixmap().cacheKey(), before);
+    }
+
+    // A progress bar in a child window of the frame: a new value draws the
+    // bar with the next paint, and paints no window beneath it on the spot.
+    void aProgressValuePaintsNoWindowBeneathOnTheSpot_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("a new bar to 0") << -1 << 0;
+        QTest::newRow("a step of the load") << 10 << 40;
+    }
+    void aProgressValuePaintsNoWindowBeneathOnTheSpot()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QMdiArea area;
+        area.resize(400, 300);
+        QMdiSubWindow *beneath = area.addSubWindow(new QWidget);
+        beneath->setGeometry(0, 0, 300, 200);
+        auto *window = new QWidget;
+        auto *bar = new QProgressBar(window);
+        bar->setGeometry(10, 10, 200, 20);
+        QMdiSubWindow *above = area.addSubWindow(window);
+        above->setGeometry(20, 20, 300, 200);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        if (from >= 0)
+            bar->setValue(from);
+        QCoreApplication::processEvents();
+
+        EventCounter beneathPaints(QEvent::Paint), barPaints(QEvent::Paint);
+        beneath->installEventFilter(&beneathPaints);
+        bar->installEventFilter(&barPaints);
+        toolwindow::setProgressValue(bar, to);
+        QCOMPARE(bar->value(), to);
+        QCOMPARE(beneathPaints.count, 0);
+        QCOMPARE(barPaints.count, 0);
+        QTRY_VERIFY(barPaints.count > 0);
     }
 
     // A click may close the button's window, and the window may be gone by

@@ -37,6 +37,16 @@
 
 namespace {
 
+// The loading caption's poll: every 5 ms from a navigation command until
+// the caption reads "A carregar...". From then on only the end of the
+// loading changes it, which the control reports: the poll waits longer and
+// is hurried on by the report, so that a page loading for minutes does not
+// wake the program 200 times a second for nothing. The longer wait still
+// catches an end the control does not report (the user keeping a page that
+// asked before being left).
+constexpr int captionPollMs = 5;
+constexpr int captionWaitMs = 500;
+
 bool isEnterKey(const QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -104,7 +114,11 @@ void frmBrowser::connectImages()
     connect(Image3, &ImageButton::clicked, this, [this] { navigateCommand(&WebBrowser::Refresh); });
     connect(Image5, &ImageButton::clicked, this, [this] { navigateCommand(&WebBrowser::GoSearch); });
     connect(Image6, &ImageButton::clicked, this, [this] {
-        resumeNext({[this] { timTimer->stop(); }, [this] { brwWebBrowser->Stop(); },
+        resumeNext({[this] {
+                        timTimer->stop();
+                        timTimer->setInterval(captionPollMs);
+                    },
+                    [this] { brwWebBrowser->Stop(); },
                     [this] { setWindowTitle(brwWebBrowser->LocationName()); }});
     });
     connect(Image4, &ImageButton::clicked, this,
@@ -125,6 +139,12 @@ void frmBrowser::connectBrowser()
     connect(cboAddress, &QComboBox::activated, this, [this] { tryStep([this] { addressClick(); }); });
     connect(brwWebBrowser, &WebBrowser::NavigateComplete2, this, &frmBrowser::onNavigateComplete);
     connect(brwWebBrowser, &WebBrowser::DownloadComplete, this, &frmBrowser::onDownloadComplete);
+    const auto hurryCaption = [this] {
+        if (timTimer->isActive())
+            timTimer->start(captionPollMs);
+    };
+    connect(brwWebBrowser, &WebBrowser::DownloadComplete, this, hurryCaption);
+    connect(brwWebBrowser, &WebBrowser::NavigateComplete2, this, hurryCaption);
     connect(brwWebBrowser, &WebBrowser::connectionChanged, this, &frmBrowser::showConnection);
     connect(brwWebBrowser, &WebBrowser::NavigateError, this, [this](QObject *, const QString &address) {
         if (!isErrorPage(address))
@@ -219,7 +239,7 @@ bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
     }
     if ((watched == cboAddress || watched == cboAddress->lineEdit()) && isEnterKey(event)) {
         tryStep([this] { addressClick(); });
-        setProgress(0);
+        toolwindow::setProgressValue(ProgressBar1, 0);
         // Taken here: the line edit passes a Return on to the box, whose
         // filter would navigate a second time.
         return true;
@@ -298,9 +318,12 @@ void frmBrowser::onLoadingCaption()
     tryStep([this] {
         if (!brwWebBrowser->Busy()) {
             timTimer->stop();
+            timTimer->setInterval(captionPollMs);
             setWindowTitle(brwWebBrowser->LocationName());
         } else {
             setWindowTitle(QStringLiteral("A carregar..."));
+            if (timTimer->interval() != captionWaitMs)
+                timTimer->setInterval(captionWaitMs);
         }
     });
 }
@@ -352,7 +375,7 @@ void frmBrowser::onProgressChange(int progress, int maximum)
         ProgressBar1->setMaximum(int(newMaximum));
     const float value = txtval->text().toFloat();
     if (value >= 0 && value <= ProgressBar1->maximum())
-        setProgress(int(value));
+        toolwindow::setProgressValue(ProgressBar1, int(value));
     if (ProgressBar1->value() != 0)
         Timprogbar->resume();
 }

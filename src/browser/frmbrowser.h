@@ -92,7 +92,6 @@ private:
     void maximiseIfFirst();
     void placeProgressBar();
     void fitProgressBar();
-    void setProgress(int value);
     QRect progressBarPlace() const;
     void stopProgressBarTimerIfSettled();
     void layOut();

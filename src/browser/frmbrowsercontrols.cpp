@@ -179,22 +179,7 @@ void frmBrowser::placeProgressBar()
     if (StatusBar1->layout())
         StatusBar1->layout()->activate();
     fitProgressBar();
-    setProgress(0);
-}
-
-// A progress bar repaints itself and its window at once on each new value,
-// which while a page loads makes a paint of its own for every step of the
-// engine's progress. Held back here, the new value is drawn with the
-// window's next paint, together with whatever else changed meanwhile.
-void frmBrowser::setProgress(int value)
-{
-    if (!ProgressBar1->updatesEnabled() || value == ProgressBar1->value()) {
-        ProgressBar1->setValue(value);
-        return;
-    }
-    ProgressBar1->setUpdatesEnabled(false);
-    ProgressBar1->setValue(value);
-    ProgressBar1->setUpdatesEnabled(true);
+    toolwindow::setProgressValue(ProgressBar1, 0);
 }
 
 void frmBrowser::stopProgressBarTimerIfSettled()

@@ -4,6 +4,8 @@
 
 #include "toolwindow.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -30,13 +32,43 @@ ImageButton::ImageButton(const QString &toolTip, const QString &themeIcon, QStyl
     setFocusPolicy(Qt::TabFocus);
 }
 
+namespace {
+
+// The pictures of every image button, by the icon theme, the name, the
+// style and the fallback: each browser window has the same row of them, and
+// looking one up (through the theme, or reading and decoding the style's
+// image files) would otherwise be done again for every window. The buttons
+// share each picture, and with it the sizes it has already been drawn at.
+QHash<QString, QIcon> &lookedUp()
+{
+    static QHash<QString, QIcon> looked;
+    return looked;
+}
+
+QIcon sharedIcon(const QString &themeIcon, QStyle::StandardPixmap fallback, const QStyle *style)
+{
+    QHash<QString, QIcon> &looked = lookedUp();
+    // The pictures go with the application, before the window system does.
+    if (looked.isEmpty())
+        qAddPostRoutine([] { lookedUp().clear(); });
+    const QString key = QIcon::themeName() + QLatin1Char('\n') + themeIcon + QLatin1Char('\n') + style->name()
+        + QLatin1Char('\n') + QString::number(int(fallback));
+    const auto found = looked.constFind(key);
+    if (found != looked.cend())
+        return *found;
+    QIcon icon = QIcon::fromTheme(themeIcon);
+    if (icon.isNull())
+        icon = style->standardIcon(fallback);
+    looked.insert(key, icon);
+    return icon;
+}
+
+} // namespace
+
 const QIcon &ImageButton::picture() const
 {
-    if (!m_picture) {
-        m_picture = QIcon::fromTheme(m_themeIcon);
-        if (m_picture->isNull())
-            m_picture = style()->standardIcon(m_fallback);
-    }
+    if (!m_picture)
+        m_picture = sharedIcon(m_themeIcon, m_fallback, style());
     return *m_picture;
 }
 

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
@@ -167,6 +168,19 @@ void centreOnScreen(QWidget *window)
 void takeAnyLength(QLineEdit *box)
 {
     box->setMaxLength(std::numeric_limits<int>::max());
+}
+
+void setProgressValue(QProgressBar *bar, int value)
+{
+    if (bar->value() == value || !bar->updatesEnabled()) {
+        bar->setValue(value);
+        return;
+    }
+    // With its updates held the bar's own repaint does nothing; letting
+    // them go again asks for an ordinary update.
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true);
 }
 
 void setUpWindow(QWidget *window, const char *name, const QString &caption, int width, int height)

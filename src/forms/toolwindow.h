@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QWidget;
 
@@ -44,6 +45,12 @@ template<class Control> void setTextIfChanged(Control *control, const QString &t
     if (control->text() != text)
         control->setText(text);
 }
+
+// Sets a progress bar's value with the bar drawn at the window's next paint,
+// as other controls are. On its own a bar repaints itself on the spot at
+// each change, and in the frame that paints every child window beneath it
+// as well: a cost that grew with the number of windows open.
+void setProgressValue(QProgressBar *bar, int value);
 
 // An 8-point font for the window and its controls: the design's places
 // were made for one, and the texts fit them only in one of that size.
