@@ -44,7 +44,7 @@ namespace {
 // only the measured ticks run; it is deactivated and hidden afterwards.
 void measureBlockerTick(Services &services)
 {
-    auto *blocker = qobject_cast<Form8 *>(services.windows.show(QStringLiteral("Form8")));
+    auto *blocker = qobject_cast<Form8 *>(services.windows.show(WindowNames::Form8));
     emit blocker->Image1->clicked();
     blocker->Timer1->stop();
     std::vector<double> walls, cpus;

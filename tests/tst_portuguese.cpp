@@ -9,6 +9,7 @@
 #include "language.h"
 #include "mdiform1.h"
 #include "ombrano.h"
+#include "registrynames.h"
 #include "spellingentries.h"
 #include "windowfixture.h"
 #include "zoomlabel.h"
@@ -378,10 +379,10 @@ private slots:
     {
         TestServices services;
         QVERIFY(startOmbrano(*services.services));
-        services.windows->runCommand(QStringLiteral("seenotes"));
+        services.windows->runCommand(ItemNames::seenotes);
         QStringList texts;
         for (const QString &name : services.windows->windowNames()) {
-            QWidget *window = services.windows->show(name);
+            QWidget *window = services.windows->show(knownWindow(name));
             QVERIFY2(window, qPrintable(name));
             // The names only: the design's own texts keep a word or two
             // of English ("Page Setup").
