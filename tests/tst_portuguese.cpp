@@ -377,12 +377,11 @@ private slots:
     // The names a screen reader says for the controls of every window.
     void accessibleNamesSpeakPortuguese()
     {
-        TestServices services;
-        QVERIFY(startOmbrano(*services.services));
-        services.windows->runCommand(ItemNames::seenotes);
+        setUp();
+        m_services->windows->runCommand(ItemNames::seenotes);
         QStringList texts;
-        for (const QString &name : services.windows->windowNames()) {
-            QWidget *window = services.windows->show(knownWindow(name));
+        for (const QString &name : m_services->windows->windowNames()) {
+            QWidget *window = m_services->windows->show(knownWindow(name));
             QVERIFY2(window, qPrintable(name));
             // The names only: the design's own texts keep a word or two
             // of English ("Page Setup").
