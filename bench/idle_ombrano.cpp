@@ -47,21 +47,7 @@ void measureBlockerTick(Services &services)
     auto *blocker = qobject_cast<Form8 *>(services.windows.show(WindowNames::Form8));
     emit blocker->Image1->clicked();
     blocker->Timer1->stop();
-    std::vector<double> walls, cpus;
-    for (int i = 0; i < 9; ++i) {
-        double wall = 0;
-        const scale::Settled settled = scale::settle([&] {
-            QElapsedTimer clock;
-            clock.start();
-            emit blocker->Timer1->timeout();
-            wall = clock.nsecsElapsed() / 1e6;
-        });
-        walls.push_back(wall);
-        cpus.push_back(settled.cpuMs);
-    }
-    std::sort(walls.begin(), walls.end());
-    std::sort(cpus.begin(), cpus.end());
-    scale::print("tick", {walls[walls.size() / 2], cpus[cpus.size() / 2]});
+    scale::print("tick", scale::medianSettled([&] { emit blocker->Timer1->timeout(); }));
     emit blocker->Image3->clicked();
     WindowRegistry::hideWindow(blocker);
 }

@@ -148,21 +148,8 @@ int main(int argc, char **argv)
                 " one empty event-loop turn: median %.3f ms\n",
                 int(services.openBrowsers.list().size()), left, medianMs(ticks), samples, medianMs(turns));
 
-    std::vector<double> walls, cpus;
-    for (int i = 0; i < 9; ++i) {
-        double wall = 0;
-        const scale::Settled settled = scale::settle([&] {
-            QElapsedTimer clock;
-            clock.start();
-            emit blocker->Timer1->timeout();
-            wall = clock.nsecsElapsed() / 1e6;
-        });
-        walls.push_back(wall);
-        cpus.push_back(settled.cpuMs);
-    }
-    std::sort(walls.begin(), walls.end());
-    std::sort(cpus.begin(), cpus.end());
-    std::printf("settled tick %d %.3f %.3f\n", int(services.openBrowsers.list().size()), walls[4], cpus[4]);
+    const scale::Settled tick = scale::medianSettled([&] { emit blocker->Timer1->timeout(); });
+    std::printf("settled tick %d %.3f %.3f\n", int(services.openBrowsers.list().size()), tick.wallMs, tick.cpuMs);
 
     blocker->lstWhiteList->clear();
     const qint64 closing = timedTick(blocker);

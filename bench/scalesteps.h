@@ -140,4 +140,26 @@ inline void measureArrangements(QWidget *frame, QMdiArea *area)
         settle(arrange);
 }
 
+// An action run nine times, each settled: the medians of its own time on
+// the wall clock (wallMs) and of the GUI thread's time until what it caused
+// is done (cpuMs).
+inline Settled medianSettled(const std::function<void()> &action)
+{
+    std::vector<double> walls, cpus;
+    for (int i = 0; i < 9; ++i) {
+        double wall = 0;
+        const Settled settled = settle([&] {
+            QElapsedTimer clock;
+            clock.start();
+            action();
+            wall = clock.nsecsElapsed() / 1e6;
+        });
+        walls.push_back(wall);
+        cpus.push_back(settled.cpuMs);
+    }
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    return {walls[walls.size() / 2], cpus[cpus.size() / 2]};
+}
+
 } // namespace scale

@@ -49,18 +49,6 @@ bool isPartOfAControl(QWidget *w, QWidget *window)
     return false;
 }
 
-// Takes the focus with Tab as Tab itself decides. The web control counts as
-// one stop: the real one takes the focus through its page view, which the
-// fake does not have.
-bool isTabStop(QWidget *w, QWidget *window)
-{
-    if (!w->isVisibleTo(window) || !w->isEnabled() || qobject_cast<QMdiSubWindow *>(w))
-        return false;
-    if (qobject_cast<WebBrowser *>(w))
-        return true;
-    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy();
-}
-
 QString accessibleName(QWidget *w)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);

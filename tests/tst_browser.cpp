@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "beat.h"
 #include "engineaddress.h"
+#include "eventcounter.h"
 #include "fakeservices.h"
 #include "form6.h"
 #include "frmbrowser.h"
@@ -20,28 +21,6 @@
 
 using States = QList<Connection::State>;
 Q_DECLARE_METATYPE(States)
-
-// Counts the events of one type an object receives.
-class EventCounter : public QObject
-{
-public:
-    EventCounter(QObject *watched, QEvent::Type type) : QObject(watched), m_type(type)
-    {
-        watched->installEventFilter(this);
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == m_type)
-            ++count;
-        return false;
-    }
-
-private:
-    QEvent::Type m_type;
-};
 
 class TestBrowser : public WindowFixture
 {
@@ -717,7 +696,8 @@ private slots:
         QFETCH(int, resizes);
         frmBrowser *w = open();
         w->resize(800, 600);
-        EventCounter counted(w->brwWebBrowser, QEvent::Resize);
+        EventCounter counted(QEvent::Resize);
+        w->brwWebBrowser->installEventFilter(&counted);
         w->resize(size);
         QCOMPARE(counted.count, resizes);
     }
@@ -731,7 +711,8 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         FakeWebBrowser *c = control(w);
-        EventCounter paints(w->ProgressBar1, QEvent::Paint);
+        EventCounter paints(QEvent::Paint);
+        w->ProgressBar1->installEventFilter(&paints);
         QCoreApplication::processEvents();
 
         paints.count = 0;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "audiobeep.h"
 #include "designwindow.h"
+#include "eventcounter.h"
 #include "failure.h"
 #include "imagebutton.h"
 #include "sqlitesettingsstore.h"
@@ -34,23 +35,6 @@ public:
 };
 
 } // namespace
-
-// Counts the events of one type that reach the object it filters.
-class EventCounter : public QObject
-{
-public:
-    explicit EventCounter(QEvent::Type type) : m_type(type) { }
-    int count = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == m_type)
-            ++count;
-        return false;
-    }
-
-private:
-    QEvent::Type m_type;
-};
 
 class TestPlatform : public QObject
 {

@@ -25,20 +25,6 @@ QWidget *namedControl(QWidget *w)
     return nullptr;
 }
 
-// Takes the focus with Tab as Tab itself decides: visible, enabled, a Tab
-// focus policy, and no other widget standing in for it. The web control
-// counts as a stop: the real one takes the focus through its page view,
-// which the fake does not have.
-bool isTabStop(QWidget *w, QWidget *window)
-{
-    // A child window's frame is no control of the window around it.
-    if (!w->isVisibleTo(window) || !w->isEnabled() || qobject_cast<QMdiSubWindow *>(w))
-        return false;
-    if (qobject_cast<WebBrowser *>(w))
-        return true;
-    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy();
-}
-
 // The names of a window's own controls in the order Tab moves through them.
 QStringList tabOrder(QWidget *window, const WindowRegistry &windows)
 {

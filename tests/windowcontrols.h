@@ -3,8 +3,10 @@
 #pragma once
 
 #include "registrynames.h"
+#include "webbrowser.h"
 #include "windowregistry.h"
 
+#include <QMdiSubWindow>
 #include <QWidget>
 
 // The window that owns a control: the nearest enclosing widget that is the
@@ -28,4 +30,18 @@ inline QWidget *windowControl(QWidget *window, const QString &name, const Window
             return w;
     }
     return nullptr;
+}
+
+// Takes the focus with Tab as Tab itself decides: visible, enabled, a Tab
+// focus policy, and no other widget standing in for it. The web control
+// counts as a stop: the real one takes the focus through its page view,
+// which the fake does not have.
+inline bool isTabStop(QWidget *w, QWidget *window)
+{
+    // A child window's frame is no control of the window around it.
+    if (!w->isVisibleTo(window) || !w->isEnabled() || qobject_cast<QMdiSubWindow *>(w))
+        return false;
+    if (qobject_cast<WebBrowser *>(w))
+        return true;
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy();
 }
