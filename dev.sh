@@ -62,7 +62,7 @@ build() {
 sanitizer_tests() {
   cmake -S . -B "$SANITIZED" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMBRANO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O0 -g1"
   cmake --build "$SANITIZED" --parallel "$(nproc)"
-  (cd "$SANITIZED" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
+  (cd "$SANITIZED" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 --parallel "$(nproc)")
 }
 
 build_fuzz() {
@@ -87,7 +87,9 @@ case "${1:-}" in
     ;;
   test)
     install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"; build -DBUILD_TESTING=ON
-    (cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
+    # One test a core: every test makes its own folders, servers and
+    # profiles, and waits for what it expects rather than for a time.
+    (cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 --parallel "$(nproc)")
     sanitizer_tests
     build_fuzz
     fuzz_regression
