@@ -47,8 +47,10 @@ public:
     QStringList notices() const;
 
 private:
-    // First: it runs while the rest is made (see the constructor).
-    std::thread m_imagePlugins;
+    // First: it runs while the rest is made (see the constructor). Joined
+    // on the way out too, should making the rest fail: a thread still
+    // running when its object goes would end the program.
+    std::jthread m_imagePlugins;
     SqliteSettingsStore m_settings;
     ZoomLevels m_zoom {m_settings};
     FileSessionStore m_session;
