@@ -23,6 +23,7 @@
 #include <QTimer>
 
 using toolwindow::named;
+using toolwindow::placed;
 
 void frmBrowser::createControls()
 {
@@ -30,19 +31,15 @@ void frmBrowser::createControls()
     // Hidden, and kept as the design has it: the page's progress and its
     // whole, as the progress engine last read them, which the bar's timer
     // compares with the next reading.
-    txtval = named(new QLineEdit(this), "txtval");
-    txtval->setGeometry(twips::rect(120, 1320, 150, 285));
+    txtval = placed<QLineEdit>("txtval", twips::rect(120, 1320, 150, 285), this);
     txtval->setFrame(false);
     txtval->hide();
-    txtmax = named(new QLineEdit(this), "txtmax");
-    txtmax->setGeometry(twips::rect(120, 1320, 975, 285));
+    txtmax = placed<QLineEdit>("txtmax", twips::rect(120, 1320, 975, 285), this);
     txtmax->setFrame(false);
     txtmax->hide();
-    ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
-    ProgressBar1->setGeometry(twips::rect(7200, 4920, 1335, 255));
+    ProgressBar1 = placed<QProgressBar>("ProgressBar1", twips::rect(7200, 4920, 1335, 255), this);
     ProgressBar1->setTextVisible(false);
-    Txtgoogle = named(new QLineEdit(this), "Txtgoogle");
-    Txtgoogle->setGeometry(twips::rect(7320, 360, 2055, 285));
+    Txtgoogle = placed<QLineEdit>("Txtgoogle", twips::rect(7320, 360, 2055, 285), this);
     // The words go into an address, which may be long.
     toolwindow::takeAnyLength(Txtgoogle);
     QFont tahoma(QStringLiteral("Tahoma"));
@@ -51,9 +48,8 @@ void frmBrowser::createControls()
     Txtgoogle->installEventFilter(this);
     Timer1 = named(new BeatTimer(m_services.beat, 60, this), "Timer1");
 
-    StatusBar1 = named(new QStatusBar(this), "StatusBar1");
+    StatusBar1 = placed<QStatusBar>("StatusBar1", twips::rect(0, 4875, 10020, 255), this);
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setGeometry(twips::rect(0, 4875, 10020, 255));
     // The panels keep their widths, none narrower than 1440 twips; a window
     // too narrow for all three cuts off the last ones at its edge.
     for (const int width : {7080, 1440, 1440}) {
@@ -69,8 +65,7 @@ void frmBrowser::createControls()
     statusPanels.at(1)->installEventFilter(this);
 
     // Made before the address box, so that Tab reaches it first.
-    imgSecurity = named(new ConnectionSign(this, this), "imgSecurity");
-    imgSecurity->setGeometry(twips::rect(50, 840, 315, 315));
+    imgSecurity = placed(new ConnectionSign(this, this), "imgSecurity", twips::rect(50, 840, 315, 315));
     cboAddress = named(new QComboBox(this), "cboAddress");
     cboAddress->setEditable(true);
     // The box keeps exactly what the window puts in its list: no entries of
@@ -106,11 +101,9 @@ void frmBrowser::createControls()
     timTimer = named(new QTimer(this), "timTimer");
     timTimer->setInterval(5);
 
-    Label1 = named(new QLabel(QStringLiteral("Pesquisa rápida:"), this), "Label1");
-    Label1->setGeometry(twips::rect(7320, 120, 1575, 255));
+    Label1 = toolwindow::label(QStringLiteral("Pesquisa rápida:"), "Label1", twips::rect(7320, 120, 1575, 255), this);
     Label1->setBuddy(Txtgoogle);
-    lblAddress = named(new QLabel(QStringLiteral("&Endereço:"), this), "lblAddress");
-    lblAddress->setGeometry(twips::rect(0, 600, 3075, 255));
+    lblAddress = toolwindow::label(QStringLiteral("&Endereço:"), "lblAddress", twips::rect(0, 600, 3075, 255), this);
     lblAddress->setBuddy(cboAddress);
 }
 

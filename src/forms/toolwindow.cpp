@@ -126,9 +126,7 @@ void fixedSingleBorder(QWidget *window, bool minimiseButton)
 
 QPushButton *whiteButton(const QString &caption, const char *name, const QRect &place, QWidget *parent)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
+    auto *button = placed(new QPushButton(caption, parent), name, place);
     QPalette white = button->palette();
     white.setColor(QPalette::Button, Qt::white);
     button->setPalette(white);
@@ -144,10 +142,7 @@ void designFont(QWidget *window)
 
 QLabel *label(const QString &text, const char *name, const QRect &place, QWidget *parent)
 {
-    auto *caption = new QLabel(text, parent);
-    caption->setObjectName(QString::fromLatin1(name));
-    caption->setGeometry(place);
-    return caption;
+    return placed(new QLabel(text, parent), name, place);
 }
 
 void fitToText(QWidget *control)
