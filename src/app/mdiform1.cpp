@@ -201,11 +201,8 @@ QMenu *MDIForm1::addMenu(QMenu *parent, const QString &name, const QString &capt
 
 QAction *MDIForm1::addItem(QMenu *menu, ItemName item, const QString &caption)
 {
-    QAction *action = menu->addAction(plain(caption));
-    action->setObjectName(item.toString());
+    QAction *action = m_services.windows.addCommandItem(menu, item, plain(caption));
     m_items.insert(action->objectName(), action);
-    WindowRegistry &windows = m_services.windows;
-    connect(action, &QAction::triggered, this, [&windows, item] { windows.runCommand(item); });
     return action;
 }
 

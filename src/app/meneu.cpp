@@ -9,19 +9,6 @@
 #include <QAction>
 #include <QMenu>
 
-namespace {
-
-// Each item runs the command registered under its name.
-QAction *item(QMenu *menu, ItemName name, const QString &caption, WindowRegistry &windows)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(name.toString());
-    QObject::connect(action, &QAction::triggered, menu, [&windows, name] { windows.runCommand(name); });
-    return action;
-}
-
-} // namespace
-
 Meneu::Meneu(Services &services, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Meneu"));
@@ -31,13 +18,14 @@ Meneu::Meneu(Services &services, QWidget *parent) : QWidget(parent)
 
     menu = new QMenu(QStringLiteral("Menu"), this);
     menu->setObjectName(MenuNames::menu.toString());
+    // Each item runs the command registered under its name.
     WindowRegistry &windows = services.windows;
-    new_page = item(menu, ItemNames::new_page, QStringLiteral("Nova página"), windows);
-    about = item(menu, ItemNames::about, QStringLiteral("Acerca Ombrano"), windows);
-    exit = item(menu, ItemNames::exit, QStringLiteral("Fechar o Ombrano"), windows);
+    new_page = windows.addCommandItem(menu, ItemNames::new_page, QStringLiteral("Nova página"));
+    about = windows.addCommandItem(menu, ItemNames::about, QStringLiteral("Acerca Ombrano"));
+    exit = windows.addCommandItem(menu, ItemNames::exit, QStringLiteral("Fechar o Ombrano"));
 
     menu2 = new QMenu(QStringLiteral("Menu2"), this);
     menu2->setObjectName(MenuNames::menu2.toString());
-    iehome = item(menu2, ItemNames::iehome, QStringLiteral("Homepage do IE"), windows);
-    ombranohomepage = item(menu2, ItemNames::ombranohomepage, QStringLiteral("Homepage do Ombrano"), windows);
+    iehome = windows.addCommandItem(menu2, ItemNames::iehome, QStringLiteral("Homepage do IE"));
+    ombranohomepage = windows.addCommandItem(menu2, ItemNames::ombranohomepage, QStringLiteral("Homepage do Ombrano"));
 }

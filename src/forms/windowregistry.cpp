@@ -8,6 +8,7 @@
 #include "questionloop.h"
 #include "toolwindow.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCursor>
 #include <QMdiArea>
@@ -103,6 +104,14 @@ void WindowRegistry::runCommand(ItemName item)
     // A copy: the command may close the window whose item ran it.
     const Command step = *command;
     tryStep(step);
+}
+
+QAction *WindowRegistry::addCommandItem(QMenu *menu, ItemName item, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(item.toString());
+    connect(action, &QAction::triggered, menu, [this, item] { runCommand(item); });
+    return action;
 }
 
 void WindowRegistry::defineControlCommand(ItemName item, ControlCommand command)

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QAction;
 class QBoxLayout;
 class QMenu;
 class WebBrowser;
@@ -73,6 +74,9 @@ public:
     void runCommand(ItemName item);
     // Runs the item's command for that control, as runCommand does.
     void runCommand(ItemName item, WebBrowser &control);
+    // A new item at the end of the menu, named after the item, whose choice
+    // runs the item's command.
+    QAction *addCommandItem(QMenu *menu, ItemName item, const QString &caption);
 
     // The child windows go into this area, the frame's bottom bars into the
     // box layout of that widget; the frame sets both when it is made.
