@@ -165,43 +165,57 @@ stop_tree() {
   for pid in $tree; do kill "$pid" 2>/dev/null || true; done
 }
 
-# Prints "cpu-percent wake-ups-per-second pss-MB" for one program, given as
-# "wait command...": wait is "ready" (the program prints ready when its pages
-# are there), "quiet" (it prints nothing; wait till it goes quiet) or
-# "loading" (it prints ready while its pages load; they never go quiet).
-measure_once() {
-  local how=$1 out pid t0 t1 s0 s1 before after pss
-  shift
-  out=$(mktemp)
-  "$@" >"$out" 2>/dev/null &
-  pid=$!
-  if [ "$how" != quiet ]; then
-    for _ in $(seq 600); do
-      grep -q ready "$out" && break
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-  fi
-  if { [ "$how" != quiet ] && ! grep -q ready "$out"; } || { [ "$how" != loading ] && ! wait_quiet "$pid"; }; then
-    stop_tree "$pid"; rm -f "$out"
-    echo "nan nan nan nan"; return
-  fi
+# Waits up to TENTHS tenths of a second for the program writing to OUT to
+# print ready; fails if it has not, or has gone.
+wait_ready() {
+  local out=$1 pid=$2 tenths=$3
+  for _ in $(seq "$tenths"); do
+    grep -q ready "$out" && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q ready "$out"
+}
+
+# Watches a tree that has gone quiet, SETTLE_SECONDS on for IDLE_SECONDS,
+# and prints "cpu-percent wake-ups-per-second pss-MB anonymous-MB".
+watch_idle() {
+  local pid=$1 t0 t1 s0 s1 before after pss
   sleep "$SETTLE_SECONDS"
   before=$(tree_runtimes "$pid"); s0=$(switches "$pid"); t0=$(nanos)
   sleep "$IDLE_SECONDS"
   after=$(tree_runtimes "$pid"); s1=$(switches "$pid"); t1=$(nanos)
   pss=$(tree_pss "$pid")
-  if [ -n "${DETAIL:-}" ]; then
-    echo "    the tree of $1:" >&2
-    tree_pss_detail "$pid" >&2
-  fi
-  stop_tree "$pid"; rm -f "$out"
   # Threads that appeared meanwhile count from 0.
   awk -v span=$((t1 - t0)) -v s0="$s0" -v s1="$s1" -v pss="$pss" '
     NR == FNR { start[$1] = $2; next }
     { used += $2 - start[$1] }
     END { printf "%.3f %.1f %s\n", 100 * used / span, (s1 - s0) / (span / 1e9), pss }
   ' <(echo "$before") <(echo "$after")
+}
+
+# Prints "cpu-percent wake-ups-per-second pss-MB anonymous-MB" for one
+# program, given as "wait command...": wait is "ready" (the program prints
+# ready when its pages are there), "quiet" (it prints nothing; wait till it
+# goes quiet) or "loading" (it prints ready while its pages load; they never
+# go quiet).
+measure_once() {
+  local how=$1 out pid figures
+  shift
+  out=$(mktemp)
+  "$@" >"$out" 2>/dev/null &
+  pid=$!
+  if { [ "$how" != quiet ] && ! wait_ready "$out" "$pid" 600; } || { [ "$how" != loading ] && ! wait_quiet "$pid"; }; then
+    stop_tree "$pid"; rm -f "$out"
+    echo "nan nan nan nan"; return
+  fi
+  figures=$(watch_idle "$pid")
+  if [ -n "${DETAIL:-}" ]; then
+    echo "    the tree of $1:" >&2
+    tree_pss_detail "$pid" >&2
+  fi
+  stop_tree "$pid"; rm -f "$out"
+  echo "$figures"
 }
 
 # The medians of ROUNDS measurements.

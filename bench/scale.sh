@@ -23,33 +23,19 @@ SCALE_ROUNDS=${SCALE_ROUNDS:-1}
 #   cascade-cpu tile-wall tile-cpu start-cpu
 # (milliseconds, MB, per second, % of a core), or "nan" fields when it fails.
 scale_once() {
-  local out pid start loaded before after s0 s1 t0 t1 pss idle
+  local out pid start loaded cpu wakeups pss anon
   out=$(mktemp)
   start=$(($(date +%s%N) / 1000000))
   "$@" >"$out" 2>/dev/null &
   pid=$!
-  for _ in $(seq 1800); do
-    grep -q ready "$out" && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if ! grep -q ready "$out" || ! wait_quiet "$pid"; then
+  if ! wait_ready "$out" "$pid" 1800 || ! wait_quiet "$pid"; then
     stop_tree "$pid"; rm -f "$out"
     echo "nan nan nan nan nan nan nan nan nan nan nan nan"; return
   fi
-  sleep "$SETTLE_SECONDS"
-  before=$(tree_runtimes "$pid"); s0=$(switches "$pid"); t0=$(nanos)
-  sleep "$IDLE_SECONDS"
-  after=$(tree_runtimes "$pid"); s1=$(switches "$pid"); t1=$(nanos)
-  pss=$(tree_pss "$pid")
+  read -r cpu wakeups pss anon <<<"$(watch_idle "$pid")"
   stop_tree "$pid"
-  idle=$(awk -v span=$((t1 - t0)) -v s0="$s0" -v s1="$s1" '
-    NR == FNR { start[$1] = $2; next }
-    { used += $2 - start[$1] }
-    END { printf "%.1f %.3f", (s1 - s0) / (span / 1e9), 100 * used / span }
-  ' <(echo "$before") <(echo "$after"))
   loaded=$(awk '$1 == "loaded" { print $2 }' "$out")
-  awk -v start="$((loaded - start))" -v pss="$pss" -v idle="$idle" '
+  awk -v start="$((loaded - start))" -v pss="$pss $anon" -v idle="$wakeups $cpu" '
     { f[$1] = $2 " " $3 }
     END { split(f["startcpu"], c, " "); print start, pss, idle, f["resize"], f["cascade"], f["tile"], c[2] }' "$out"
   rm -f "$out"
