@@ -114,10 +114,7 @@ private slots:
         QFETCH(QString, call);
         QFETCH(QString, count);
         QWidget *w = browserWindow(window);
-        FakeWebBrowser *control = focus(w);
-        control->placesInPage = {{"fado", 5}};
-        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
-        QTest::keyClicks(findBox(w), "fado");
+        FakeWebBrowser *control = searchFor(w, "fado", 5);
         QCOMPARE(findCount(w)->text(), QString("1 de 5"));
         control->calls.clear();
         if (how.endsWith("Enter"))
@@ -145,10 +142,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, how);
         QWidget *w = browserWindow(window);
-        FakeWebBrowser *control = focus(w);
-        control->placesInPage = {{"fado", 0}};
-        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
-        QTest::keyClicks(findBox(w), "fado");
+        FakeWebBrowser *control = searchFor(w, "fado", 0);
         QVERIFY(isMarked(findBox(w)));
         control->calls.clear();
         if (how == "Esc") {
@@ -188,10 +182,7 @@ private slots:
         QFETCH(QString, call);
         QFETCH(QString, count);
         QWidget *w = browserWindow(window);
-        FakeWebBrowser *control = focus(w);
-        control->placesInPage = {{"fado", 5}};
-        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
-        QTest::keyClicks(findBox(w), "fado");
+        FakeWebBrowser *control = searchFor(w, "fado", 5);
         QTest::keyClick(findBox(w), Qt::Key_Escape);
         focus(w);
         control->calls.clear();
@@ -289,6 +280,16 @@ private:
             return defaultBrowser();
         m_frame->item("navenine")->trigger();
         return m_services->windows->find(WindowNames::Form11);
+    }
+    // Opens the window's find bar with Ctrl+F and types the text, which the
+    // page holds in that many places; answers the window's control.
+    FakeWebBrowser *searchFor(QWidget *w, const QString &text, int places)
+    {
+        FakeWebBrowser *control = focus(w);
+        control->placesInPage = {{text, places}};
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
+        QTest::keyClicks(findBox(w), text);
+        return control;
     }
     // Activates the window and puts the keyboard in a box of its own, not
     // in the find bar; answers the window's control.

@@ -12,6 +12,8 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <utility>
+
 namespace {
 
 constexpr int patience = 20000;
@@ -87,10 +89,7 @@ private slots:
     {
         frmBrowser *browser = start();
         QVERIFY(browser);
-        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
-        QLineEdit *box = browser->findChild<QLineEdit *>("findBox");
-        QLabel *count = browser->findChild<QLabel *>("findCount");
-        QTest::keyClicks(box, "fado");
+        const auto [box, count] = searchFado(browser);
         QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("1 de 5"), patience);
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(!box->isVisible());
@@ -112,10 +111,7 @@ private slots:
     {
         frmBrowser *browser = start();
         QVERIFY(browser);
-        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
-        QLineEdit *box = browser->findChild<QLineEdit *>("findBox");
-        QLabel *count = browser->findChild<QLabel *>("findCount");
-        QTest::keyClicks(box, "fado");
+        const auto [box, count] = searchFado(browser);
         QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("1 de 5"), patience);
         QTest::keyClick(box, Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("2 de 5"), patience);
@@ -125,6 +121,15 @@ private slots:
     }
 
 private:
+    // Opens the window's find bar with Ctrl+F and types "fado" into its box;
+    // answers the box and the count beside it.
+    std::pair<QLineEdit *, QLabel *> searchFado(frmBrowser *browser)
+    {
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+F"));
+        auto *box = browser->findChild<QLineEdit *>("findBox");
+        QTest::keyClicks(box, "fado");
+        return {box, browser->findChild<QLabel *>("findCount")};
+    }
     // The program on the served page, its frame active and the keyboard in
     // the default browser window's quick-search box.
     frmBrowser *start()
