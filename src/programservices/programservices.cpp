@@ -16,14 +16,16 @@ ProgramServices::Places ProgramServices::userPlaces()
 }
 
 ProgramServices::ProgramServices(const Places &places) :
-    // The first picture read, one of the style's that the frame's menu bar
-    // takes as it is made, loads every image format plugin and the libraries
-    // they use. They are loaded here on a thread of their own, while the web
-    // engine starts and mostly waits for its helper processes.
-    m_imagePlugins([] { QImageReader::supportedImageFormats(); }),
     m_settings(places.settingsFile),
     m_session(QFileInfo(places.settingsFile).absolutePath() + QStringLiteral("/session.dat")),
     m_history(SqliteHistoryStore::pathBeside(places.settingsFile)),
+    // The first picture read, one of the style's that the frame's menu bar
+    // takes as it is made, loads every image format plugin and the libraries
+    // they use. They are loaded here on a thread of their own, while the web
+    // engine starts and mostly waits for its helper processes. Not before
+    // the settings store is open: loading a library holds every other load
+    // in the program, the store's database driver among them.
+    m_imagePlugins([] { QImageReader::supportedImageFormats(); }),
     m_browsers(std::make_unique<QtWebBrowserFactory>(
         m_openBrowsers, m_dialogs, m_messages,
         QtWebBrowserFactory::Pages {places.programFolder + QStringLiteral("/SysFiles/") + product::welcomePage(),

@@ -47,10 +47,6 @@ public:
     QStringList notices() const;
 
 private:
-    // First: it runs while the rest is made (see the constructor). Joined
-    // on the way out too, should making the rest fail: a thread still
-    // running when its object goes would end the program.
-    std::jthread m_imagePlugins;
     SqliteSettingsStore m_settings;
     ZoomLevels m_zoom {m_settings};
     FileSessionStore m_session;
@@ -66,6 +62,10 @@ private:
     Beat m_beat;
     AudioBeep m_beep;
     QtMediaPlayer m_player {m_beat};
+    // Started just before the engine, and runs while it starts (see the
+    // constructor). Joined on the way out too, should making the rest fail:
+    // a thread still running when its object goes would end the program.
+    std::jthread m_imagePlugins;
     std::unique_ptr<QtWebBrowserFactory> m_browsers;
     std::unique_ptr<QtCookieStore> m_cookies;
     std::unique_ptr<WindowRegistry> m_windows;
