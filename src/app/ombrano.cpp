@@ -80,8 +80,11 @@ QString addressFromArgument(const QString &argument)
 MDIForm1 *startOmbrano(Services &services, const Start &start)
 {
     // Every window of the program, the engine's own included, shows the
-    // program's icon. The picture is drawn when a window first needs it.
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/ombrano.svg")));
+    // program's icon. Each picture is read when a window first needs it.
+    QIcon icon;
+    for (const int side : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/ombrano-%1.png").arg(side), QSize(side, side));
+    QGuiApplication::setWindowIcon(icon);
     defineWindows(services);
     keepSession(services);
     if (starttimeline::enabled())
