@@ -5,9 +5,30 @@
 #include "product.h"
 #include "userfolders.h"
 
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStandardPaths>
+
+namespace {
+
+// What the first windows need and take long to find, found on a thread of
+// its own while the web engine starts and mostly waits for its helper
+// processes. Only what Qt lets any thread use: the pictures of the icon
+// theme are not, since the desktop's own theme may look them up with
+// objects of the thread that first asks.
+void prepareForTheFirstWindows()
+{
+    // The first picture read (one of the style's, which the frame's menu
+    // bar takes as it is made) loads every image format plugin and the
+    // libraries they use.
+    QImageReader::supportedImageFormats();
+    // The menu bar and the first accessible name given both ask the session
+    // bus; connecting to it, or finding there is none, is a wait.
+    QDBusConnection::sessionBus();
+}
+
+} // namespace
 
 ProgramServices::Places ProgramServices::userPlaces()
 {
@@ -19,13 +40,9 @@ ProgramServices::ProgramServices(const Places &places) :
     m_settings(places.settingsFile),
     m_session(QFileInfo(places.settingsFile).absolutePath() + QStringLiteral("/session.dat")),
     m_history(SqliteHistoryStore::pathBeside(places.settingsFile)),
-    // The first picture read, one of the style's that the frame's menu bar
-    // takes as it is made, loads every image format plugin and the libraries
-    // they use. They are loaded here on a thread of their own, while the web
-    // engine starts and mostly waits for its helper processes. Not before
-    // the settings store is open: loading a library holds every other load
-    // in the program, the store's database driver among them.
-    m_imagePlugins([] { QImageReader::supportedImageFormats(); }),
+    // Not before the settings store is open: loading a library holds every
+    // other load in the program, the store's database driver among them.
+    m_firstWindowsPrepared(prepareForTheFirstWindows),
     m_browsers(std::make_unique<QtWebBrowserFactory>(
         m_openBrowsers, m_dialogs, m_messages,
         QtWebBrowserFactory::Pages {places.programFolder + QStringLiteral("/SysFiles/") + product::welcomePage(),
@@ -61,7 +78,7 @@ ProgramServices::ProgramServices(const Places &places) :
         if (m_browsers)
             m_browsers->forgetVisited(addresses, all);
     });
-    m_imagePlugins.join();
+    m_firstWindowsPrepared.join();
 }
 
 QStringList ProgramServices::notices() const

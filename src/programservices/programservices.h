@@ -65,7 +65,7 @@ private:
     // Started just before the engine, and runs while it starts (see the
     // constructor). Joined on the way out too, should making the rest fail:
     // a thread still running when its object goes would end the program.
-    std::jthread m_imagePlugins;
+    std::jthread m_firstWindowsPrepared;
     std::unique_ptr<QtWebBrowserFactory> m_browsers;
     std::unique_ptr<QtCookieStore> m_cookies;
     std::unique_ptr<WindowRegistry> m_windows;
