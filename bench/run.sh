@@ -306,7 +306,9 @@ time_program_once() {
   mkdir -p "$home"
   rm -f "$fifo"; mkfifo "$fifo"
   start=$(millis)
-  env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+  # Started by the shell itself, as the bare view is: through env(1) the
+  # program would pay for one more process started before it.
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
     XDG_CACHE_HOME="$DESKTOP_CACHE" OMBRANO_TIMELINE=1 "$BIN/ombrano" >"$fifo" 2>/dev/null &
   pid=$!
   # Read line by line as the program writes: it goes on running afterwards.
