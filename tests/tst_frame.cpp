@@ -8,6 +8,8 @@
 #include "windowfixture.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,6 +51,18 @@ private slots:
         QCOMPARE(m_frame->clientArea()->subWindowList().first()->widget(), browser);
         QCOMPARE(control(browser)->navigations(), QStringList({"http://casa.pt/"}));
         QVERIFY(!m_services->windows->get(WindowNames::Meneu)->isVisible());
+    }
+
+    // The windows' icon comes as pictures drawn beforehand: one left out of
+    // the program's resources would leave a size drawn blurred, or none at all.
+    void everyWindowShowsTheProgramsIconAtEachSize()
+    {
+        const QIcon icon = QGuiApplication::windowIcon();
+        const QList<QSize> sizes {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+        QCOMPARE(icon.availableSizes(), sizes);
+        for (const QSize &size : sizes)
+            QCOMPARE(icon.pixmap(size).size(), size);
+        QCOMPARE(m_frame->windowIcon().cacheKey(), icon.cacheKey());
     }
 
     void menuBarIsCompleteAndInOrder_data()
