@@ -7,6 +7,8 @@
 #include "ombrano.h"
 #include "windowfixture.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QIcon>
@@ -59,7 +61,10 @@ private slots:
     {
         const QIcon icon = QGuiApplication::windowIcon();
         const QList<QSize> sizes {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
-        QCOMPARE(icon.availableSizes(), sizes);
+        QList<QSize> available = icon.availableSizes();
+        std::sort(available.begin(), available.end(),
+                  [](const QSize &a, const QSize &b) { return a.width() < b.width(); });
+        QCOMPARE(available, sizes);
         for (const QSize &size : sizes)
             QCOMPARE(icon.pixmap(size).size(), size);
         QCOMPARE(m_frame->windowIcon().cacheKey(), icon.cacheKey());

@@ -18,6 +18,7 @@
 #include "webbrowser.h"
 #include "windowregistry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -80,10 +81,10 @@ QString addressFromArgument(const QString &argument)
 MDIForm1 *startOmbrano(Services &services, const Start &start)
 {
     // Every window of the program, the engine's own included, shows the
-    // program's icon. Each picture is read when a window first needs it.
+    // program's icon, one picture for each size the build put with it.
     QIcon icon;
-    for (const int side : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/ombrano-%1.png").arg(side), QSize(side, side));
+    for (const QFileInfo &picture : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
+        icon.addFile(picture.filePath());
     QGuiApplication::setWindowIcon(icon);
     defineWindows(services);
     keepSession(services);
