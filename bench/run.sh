@@ -298,10 +298,11 @@ time_once() {
   echo "$((loaded - start)) $((end - start))"
 }
 
-# "LOADED": milliseconds from the start of the program a user starts, with a
-# fresh HOME, to its start page loaded, from its own timeline.
+# "LOADED CPU": milliseconds from the start of the program a user starts,
+# with a fresh HOME, to its start page loaded, and its main thread's own
+# processor time until then, from its own timeline.
 time_program_once() {
-  local home start loaded pid fifo=$SCRATCH/timeline-fifo timeline=$SCRATCH/timeline-ombrano
+  local home start loaded cpu pid fifo=$SCRATCH/timeline-fifo timeline=$SCRATCH/timeline-ombrano
   home="$SCRATCH/home-$(date +%s%N)/$(id -un)"
   mkdir -p "$home"
   rm -f "$fifo"; mkfifo "$fifo"
@@ -309,7 +310,7 @@ time_program_once() {
   # Started by the shell itself, as the bare view is: through env(1) the
   # program would pay for one more process started before it.
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_CACHE_HOME="$DESKTOP_CACHE" OMBRANO_TIMELINE=1 "$BIN/ombrano" >"$fifo" 2>/dev/null &
+    XDG_CACHE_HOME="$DESKTOP_CACHE" OMBRANO_TIMELINE=cpu "$BIN/ombrano" >"$fifo" 2>/dev/null &
   pid=$!
   # Read line by line as the program writes: it goes on running afterwards.
   loaded=""
@@ -317,8 +318,10 @@ time_program_once() {
   while IFS=' ' read -r word ms what; do
     [ "$word" = timeline ] || continue
     echo "$((ms - start)) $what" >>"$timeline"
-    if [ "$what" = "page loaded" ]; then
+    if [ "${what% \[cpu *}" = "page loaded" ]; then
       loaded=$ms
+      cpu=${what##*\[cpu }
+      cpu=${cpu%]}
       break
     fi
   done <"$fifo"
@@ -327,21 +330,24 @@ time_program_once() {
     echo "ombrano did not report its start page loaded" >&2
     return 1
   fi
-  echo "$((loaded - start))"
+  echo "$((loaded - start)) $cpu"
 }
 
 # The same for the bare view, opened maximised.
 time_bare_maximised_once() {
   local start loaded
   start=$(millis)
-  loaded=$(XDG_CACHE_HOME="$DESKTOP_CACHE" OMBRANO_TIMELINE=1 "$BIN/bench_start_bare" maximised 2>/dev/null |
+  loaded=$(XDG_CACHE_HOME="$DESKTOP_CACHE" OMBRANO_TIMELINE=cpu "$BIN/bench_start_bare" maximised 2>/dev/null |
     awk -v out="$SCRATCH/timeline-bare" -v s="$start" '$1 == "timeline" { print $2 - s, substr($0, index($0, $3)) > out }
-                                                      $1 == "loaded" { print $2 }')
+                                                      $1 == "timeline" && $3 == "page" && $4 == "loaded" { cpu = $6 + 0 }
+                                                      $1 == "loaded" { print $2, cpu }')
   [ -n "$loaded" ] || { echo "the bare view did not report its page loaded" >&2; return 1; }
-  echo "$((loaded - start))"
+  echo "$((${loaded% *} - start)) ${loaded#* }"
 }
 
-# column 1: to the page loaded, 2: to the process gone
+# The harnesses: column 1 to the page loaded, 2 to the process gone; the
+# program a user starts and the bare view: 1 to the page loaded, 2 the main
+# thread's own CPU until then.
 nth_column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }'; }
 start_ratio=""
 if [ -n "${DESKTOP:-}" ]; then
@@ -357,12 +363,19 @@ if [ -n "${DESKTOP:-}" ]; then
     ombrano+=("$(time_program_once)") || exit 1
     bare+=("$(time_bare_maximised_once)") || exit 1
   done
-  mo=$(printf '%s\n' "${ombrano[@]}" | median)
-  mb=$(printf '%s\n' "${bare[@]}" | median)
-  echo "    build/bin/ombrano ms: ${ombrano[*]} median $mo"
-  echo "    bare view         ms: ${bare[*]} median $mb"
+  mo=$(nth_column 1 "${ombrano[@]}" | median)
+  mb=$(nth_column 1 "${bare[@]}" | median)
+  echo "    build/bin/ombrano ms: $(nth_column 1 "${ombrano[@]}" | tr '\n' ' ')median $mo"
+  echo "    bare view         ms: $(nth_column 1 "${bare[@]}" | tr '\n' ' ')median $mb"
   start_ratio=$(awk -v a="$mo" -v b="$mb" 'BEGIN { printf "%.2f", a / b }')
   echo "    ratio ombrano / bare: $start_ratio"
+  # The main thread's own processor time to the page loaded: the engine's
+  # load waits on that thread, and a busy machine blurs it less than
+  # the time on the clock.
+  co=$(nth_column 2 "${ombrano[@]}" | median)
+  cb=$(nth_column 2 "${bare[@]}" | median)
+  echo "  the main thread's own CPU until then, ms: build/bin/ombrano $(nth_column 2 "${ombrano[@]}" | tr '\n' ' ')median $co;" \
+       "bare $(nth_column 2 "${bare[@]}" | tr '\n' ' ')median $cb; ratio $(awk -v a="$co" -v b="$cb" 'BEGIN { printf "%.2f", a / b }')"
   if [ -n "${TIMELINE:-}" ]; then
     echo "  Timeline of the last start of build/bin/ombrano (ms from the start):"
     sed 's/^/    /' "$SCRATCH/timeline-ombrano"
