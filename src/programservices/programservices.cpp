@@ -7,7 +7,9 @@
 
 #include <QDBusConnection>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QImageReader>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 
 namespace {
@@ -19,6 +21,13 @@ namespace {
 // objects of the thread that first asks.
 void prepareForTheFirstWindows()
 {
+    // The settings store, opened once the engine has started, and the
+    // history's writer take SQLite through Qt's database driver: loading it
+    // and its library binds a couple of thousand symbols. A connection made
+    // and dropped here leaves the driver loaded for them.
+    const QString warming = QStringLiteral("ombrano-driver-warming");
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), warming);
+    QSqlDatabase::removeDatabase(warming);
     // The first picture read (one of the style's, which the frame's menu
     // bar takes as it is made) loads every image format plugin and the
     // libraries they use.
@@ -26,6 +35,10 @@ void prepareForTheFirstWindows()
     // The menu bar and the first accessible name given both ask the session
     // bus; connecting to it, or finding there is none, is a wait.
     QDBusConnection::sessionBus();
+    // The first text any window measures or draws makes Qt list the
+    // system's fonts through fontconfig; every thread may ask the font
+    // database, which is shared.
+    QFontDatabase::families();
 }
 
 } // namespace
@@ -37,17 +50,17 @@ ProgramServices::Places ProgramServices::userPlaces()
 }
 
 ProgramServices::ProgramServices(const Places &places) :
-    m_settings(places.settingsFile),
-    m_session(QFileInfo(places.settingsFile).absolutePath() + QStringLiteral("/session.dat")),
-    m_history(SqliteHistoryStore::pathBeside(places.settingsFile)),
-    // Not before the settings store is open: loading a library holds every
-    // other load in the program, the store's database driver among them.
+    // Started before the engine, which mostly waits for its helper
+    // processes while it starts; the thread works meanwhile.
     m_firstWindowsPrepared(prepareForTheFirstWindows),
     m_browsers(std::make_unique<QtWebBrowserFactory>(
         m_openBrowsers, m_dialogs, m_messages,
         QtWebBrowserFactory::Pages {places.programFolder + QStringLiteral("/SysFiles/") + product::welcomePage(),
                                     product::searchFrontPage()},
         places.profileFolder)),
+    m_settings(places.settingsFile),
+    m_session(QFileInfo(places.settingsFile).absolutePath() + QStringLiteral("/session.dat")),
+    m_history(SqliteHistoryStore::pathBeside(places.settingsFile)),
     m_cookies(std::make_unique<QtCookieStore>(*m_browsers, profileRoot(), cookieSubfolder())),
     m_windows(std::make_unique<WindowRegistry>()), m_errors(std::make_unique<ErrorListReporter>(*m_windows))
 {

@@ -47,14 +47,22 @@ public:
     QStringList notices() const;
 
 private:
+    // What the engine's profile is made with comes first.
+    QtMessageBox m_messages;
+    QtFileDialogs m_dialogs;
+    OpenBrowsers m_openBrowsers;
+    // Started just before the engine, and runs while it starts (see the
+    // constructor). Joined on the way out too, should making the rest fail:
+    // a thread still running when its object goes would end the program.
+    std::jthread m_firstWindowsPrepared;
+    std::unique_ptr<QtWebBrowserFactory> m_browsers;
+    // Opened once the engine has started: its database driver is loaded by
+    // then, on the thread above.
     SqliteSettingsStore m_settings;
     ZoomLevels m_zoom {m_settings};
     FileSessionStore m_session;
     SqliteHistoryStore m_history;
-    QtMessageBox m_messages;
     DesktopShell m_shell;
-    QtFileDialogs m_dialogs;
-    OpenBrowsers m_openBrowsers;
     QtProgram m_program;
     SystemClock m_clock;
     NetworkConnection m_connection;
@@ -62,11 +70,6 @@ private:
     Beat m_beat;
     AudioBeep m_beep;
     QtMediaPlayer m_player {m_beat};
-    // Started just before the engine, and runs while it starts (see the
-    // constructor). Joined on the way out too, should making the rest fail:
-    // a thread still running when its object goes would end the program.
-    std::jthread m_firstWindowsPrepared;
-    std::unique_ptr<QtWebBrowserFactory> m_browsers;
     std::unique_ptr<QtCookieStore> m_cookies;
     std::unique_ptr<WindowRegistry> m_windows;
     std::unique_ptr<ErrorListReporter> m_errors;
