@@ -22,6 +22,7 @@
 #include "webbrowser.h"
 #include "windowregistry.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -51,7 +52,10 @@ int main(int argc, char **argv)
                                  window->resize(size);
                          });
     }
-    MDIForm1 *frame = startOmbrano(real.services());
+    // The buttons' pictures kept where the program keeps them.
+    MDIForm1 *frame = startOmbrano(
+        real.services(),
+        {.pictureFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures")});
     if (frameSize) {
         QTimer::singleShot(1000, &app, [frame] {
             std::printf("%dx%d\n", frame->width(), frame->height());

@@ -7,6 +7,8 @@
 #include "engineenvironment.h"
 #include "starttimeline.h"
 
+#include <QStandardPaths>
+
 int main(int argc, char **argv)
 {
     starttimeline::mark(QStringLiteral("main"));
@@ -17,7 +19,9 @@ int main(int argc, char **argv)
     starttimeline::mark(QStringLiteral("application made"));
     ProgramServices real(ProgramServices::userPlaces());
     starttimeline::mark(QStringLiteral("services made"));
-    Start start {.notices = real.notices()};
+    Start start {.notices = real.notices(),
+                 .pictureFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                     + QStringLiteral("/pictures")};
     // The first argument that is not an option is an address to open.
     const QStringList arguments = app.arguments().mid(1);
     for (const QString &argument : arguments) {

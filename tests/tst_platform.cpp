@@ -12,12 +12,14 @@
 #include "userfolders.h"
 #include "windowregistry.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,6 +35,15 @@ public:
     static inline int loads = 0;
     void load() override { ++loads; }
 };
+
+QStringList picturesIn(const QString &folder)
+{
+    QStringList found;
+    QDirIterator files(folder, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        found << files.next();
+    return found;
+}
 
 } // namespace
 
@@ -268,6 +279,94 @@ private slots:
         first.setPicture(QIcon(own));
         QVERIFY(first.pixmap().cacheKey() != before);
         QCOMPARE(second.pixmap().cacheKey(), before);
+    }
+
+    // The pictures the buttons drew are kept between runs and read back
+    // as they were, unless the button, its size, the style or the icon
+    // theme differ; a damaged file is drawn again and replaced.
+    void keptPicturesAreDrawnInTheNextRun_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("kept");
+        const QString fusion = "Fusion";
+        QTest::newRow("the same button") << "red" << 32 << fusion << QString() << true;
+        QTest::newRow("another size") << "red" << 48 << fusion << QString() << false;
+        QTest::newRow("another style") << "red" << 32 << "Windows" << QString() << false;
+        QTest::newRow("another icon theme") << "red" << 32 << fusion << "another" << false;
+        QTest::newRow("a damaged file") << "damaged" << 32 << fusion << QString() << false;
+    }
+    void keptPicturesAreDrawnInTheNextRun()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, side);
+        QFETCH(QString, style);
+        QFETCH(QString, theme);
+        QFETCH(bool, kept);
+        QTemporaryDir folder;
+        const QString themeBefore = QIcon::themeName();
+        const auto restore = qScopeGuard([&themeBefore] {
+            QIcon::setThemeName(themeBefore);
+            ImageButton::keepPicturesIn(QString());
+        });
+        std::unique_ptr<QStyle> fusionStyle(QStyleFactory::create("Fusion"));
+        ImageButton::keepPicturesIn(folder.path());
+        ImageButton first("Refrescar", "view-refresh", QStyle::SP_BrowserReload);
+        first.setStyle(fusionStyle.get());
+        first.resize(32, 32);
+        const QImage drawn = first.pixmap().toImage();
+        const QStringList files = picturesIn(folder.path());
+        QCOMPARE(files.size(), 1);
+        QFile changed(files.first());
+        QVERIFY(changed.open(QIODevice::WriteOnly));
+        if (file == "red") {
+            QImage red(drawn.size(), QImage::Format_ARGB32);
+            red.fill(Qt::red);
+            QVERIFY(red.save(&changed, "PNG"));
+        } else {
+            changed.write("not a picture");
+        }
+        changed.close();
+
+        // The next run.
+        ImageButton::keepPicturesIn(folder.path());
+        if (!theme.isEmpty())
+            QIcon::setThemeName(theme);
+        std::unique_ptr<QStyle> otherStyle(QStyleFactory::create(style));
+        ImageButton second("Refrescar", "view-refresh", QStyle::SP_BrowserReload);
+        second.setStyle(otherStyle.get());
+        second.resize(side, side);
+        const QImage again = second.pixmap().toImage();
+        QCOMPARE(again.pixelColor(again.rect().center()) == QColor(Qt::red), kept);
+        if (file == "damaged")
+            QCOMPARE(again, drawn);
+        // A new theme, style or Qt starts a folder of its own and the old
+        // one goes; a damaged file is written again.
+        for (const QString &picture : picturesIn(folder.path()))
+            QVERIFY(!QImage(picture).isNull());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    }
+
+    // Where pictures cannot be written the buttons draw all the same, and a
+    // button given a picture of its own draws that one, never a kept one.
+    void picturesNotKeptStillDraw()
+    {
+        const auto restore = qScopeGuard([] { ImageButton::keepPicturesIn(QString()); });
+        ImageButton::keepPicturesIn("/proc/no-such-folder/pictures");
+        ImageButton image("Refrescar", "view-refresh", QStyle::SP_BrowserReload);
+        image.resize(32, 32);
+        QVERIFY(!image.pixmap().isNull());
+
+        QTemporaryDir folder;
+        ImageButton::keepPicturesIn(folder.path());
+        QPixmap own(16, 16);
+        own.fill(Qt::blue);
+        image.setPicture(QIcon(own));
+        const QImage drawn = image.pixmap().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.rect().center()), QColor(Qt::blue));
+        QVERIFY(picturesIn(folder.path()).isEmpty());
     }
 
     // A progress bar in a child window of the frame: a new value draws the

@@ -6,6 +6,7 @@
 #include "defaultbrowser.h"
 #include "errorreporter.h"
 #include "frmbrowser.h"
+#include "imagebutton.h"
 #include "launcherwindows.h"
 #include "mdiform1.h"
 #include "personalwindows.h"
@@ -86,6 +87,7 @@ MDIForm1 *startOmbrano(Services &services, const Start &start)
     for (const QFileInfo &picture : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
         icon.addFile(picture.filePath());
     QGuiApplication::setWindowIcon(icon);
+    ImageButton::keepPicturesIn(start.pictureFolder);
     defineWindows(services);
     keepSession(services);
     if (starttimeline::enabled())

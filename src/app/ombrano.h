@@ -17,6 +17,9 @@ struct Start {
     // An address given on the command line, opened in the default browser
     // window in place of the home page.
     QString address = {};
+    // Where the image buttons' pictures are kept from one run to the next;
+    // empty keeps them for this run only.
+    QString pictureFolder = {};
 };
 
 // The address a command-line argument stands for: a path names a local file

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imagebutton.h"
 
+#include "picturecache.h"
 #include "toolwindow.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
@@ -63,7 +65,25 @@ QIcon sharedIcon(const QString &themeIcon, QStyle::StandardPixmap fallback, cons
     return icon;
 }
 
+// The pictures as drawn, for every button and from one run to the next.
+PictureCache &drawnPictures()
+{
+    static PictureCache pictures;
+    static const bool clearedAtTheEnd = [] {
+        // Pictures go with the application, before the window system does.
+        qAddPostRoutine([] { drawnPictures().keepIn(QString()); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtTheEnd);
+    return pictures;
+}
+
 } // namespace
+
+void ImageButton::keepPicturesIn(const QString &folder)
+{
+    drawnPictures().keepIn(folder);
+}
 
 const QIcon &ImageButton::picture() const
 {
@@ -75,7 +95,20 @@ const QIcon &ImageButton::picture() const
 QPixmap ImageButton::pixmap() const
 {
     const int side = qMax(8, qMin(width(), height()) - 2 * margin);
-    return picture().pixmap(side, side, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    if (m_ownPicture)
+        return picture().pixmap(side, side, mode);
+    // Everything the picture is drawn from besides the theme and the style,
+    // which the cache adds; the icon draws at the application's pixel ratio.
+    const QString key = QStringList {m_themeIcon, QString::number(int(m_fallback)), QString::number(side),
+                                     QString::number(int(mode)), QString::number(qGuiApp->devicePixelRatio())}
+                            .join(QLatin1Char('\n'));
+    const QString styleName = style()->name();
+    if (std::optional<QPixmap> kept = drawnPictures().find(styleName, key))
+        return *kept;
+    const QPixmap drawn = picture().pixmap(side, side, mode);
+    drawnPictures().keep(styleName, key, drawn);
+    return drawn;
 }
 
 QSize ImageButton::sizeHint() const
@@ -117,6 +150,7 @@ void ImageButton::paintEvent(QPaintEvent *)
 void ImageButton::setPicture(const QIcon &picture)
 {
     m_picture = picture;
+    m_ownPicture = true;
     update();
 }
 

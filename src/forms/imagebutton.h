@@ -30,6 +30,10 @@ public:
     // The picture as the button draws it at its present size.
     QPixmap pixmap() const;
 
+    // Where the pictures the buttons draw are kept from one run to the
+    // next; empty (as at first) keeps them for this run only.
+    static void keepPicturesIn(const QString &folder);
+
     QSize sizeHint() const override;
 
 protected:
@@ -46,6 +50,8 @@ private:
     // would otherwise spend before its page begins to load, and a hidden
     // one would spend for nothing.
     mutable std::optional<QIcon> m_picture;
+    // Given by setPicture: drawn as it is, not kept.
+    bool m_ownPicture = false;
 };
 
 // One image button as a window's design gives it: the member that keeps it,
