@@ -7,7 +7,8 @@
 
 #include <QDBusConnection>
 #include <QFileInfo>
-#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QSqlDatabase>
 #include <QStandardPaths>
@@ -35,10 +36,11 @@ void prepareForTheFirstWindows()
     // The menu bar and the first accessible name given both ask the session
     // bus; connecting to it, or finding there is none, is a wait.
     QDBusConnection::sessionBus();
-    // The first text any window measures or draws makes Qt list the
-    // system's fonts through fontconfig; every thread may ask the font
-    // database, which is shared.
-    QFontDatabase::families();
+    // The first text any window measures makes Qt list the system's fonts
+    // through fontconfig and find the fonts that stand in for the window
+    // font's missing letters; both are kept in the font database, which
+    // every thread shares.
+    QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("Ficheiro"));
 }
 
 } // namespace
