@@ -22,7 +22,6 @@
 #include "webbrowser.h"
 #include "windowregistry.h"
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -53,9 +52,7 @@ int main(int argc, char **argv)
                          });
     }
     // The buttons' pictures kept where the program keeps them.
-    MDIForm1 *frame = startOmbrano(
-        real.services(),
-        {.pictureFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures")});
+    MDIForm1 *frame = startOmbrano(real.services(), {.pictureFolder = pictureCacheFolder()});
     if (frameSize) {
         QTimer::singleShot(1000, &app, [frame] {
             std::printf("%dx%d\n", frame->width(), frame->height());

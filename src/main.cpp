@@ -6,8 +6,7 @@
 #include "programservices.h"
 #include "engineenvironment.h"
 #include "starttimeline.h"
-
-#include <QStandardPaths>
+#include "userfolders.h"
 
 int main(int argc, char **argv)
 {
@@ -19,9 +18,7 @@ int main(int argc, char **argv)
     starttimeline::mark(QStringLiteral("application made"));
     ProgramServices real(ProgramServices::userPlaces());
     starttimeline::mark(QStringLiteral("services made"));
-    Start start {.notices = real.notices(),
-                 .pictureFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                     + QStringLiteral("/pictures")};
+    Start start {.notices = real.notices(), .pictureFolder = pictureCacheFolder()};
     // The first argument that is not an option is an address to open.
     const QStringList arguments = app.arguments().mid(1);
     for (const QString &argument : arguments) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <pwd.h>
@@ -48,4 +49,10 @@ QString dataFolderFor(const QString &programFolder, const QString &userFolder)
 QString executableFolder()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString pictureCacheFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/pictures");
 }

@@ -22,3 +22,7 @@ QString dataFolderFor(const QString &programFolder, const QString &userFolder);
 
 // The folder of the running executable; the program's data files lie there.
 QString executableFolder();
+
+// Where the image buttons' pictures are kept between runs: "pictures" in the
+// user's cache folder for the program; empty when the system names none.
+QString pictureCacheFolder();
