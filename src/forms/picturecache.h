@@ -17,8 +17,8 @@
 //
 // The pictures on disk lie in a folder named after what they were drawn
 // from (the icon theme's name and the dates of its index files, the style,
-// Qt's version, the screen's pixel ratio): a change of any of them starts a
-// new folder and the old ones are removed.
+// Qt's version): a change of any of them starts a new folder and the old
+// ones are removed. Each picture keeps its pixel ratio in its file.
 class PictureCache
 {
 public:
@@ -26,8 +26,9 @@ public:
     // only. Forgets the pictures held in memory.
     void keepIn(const QString &folder);
 
-    // The picture kept under this key (the picture's name, size and state),
-    // drawn from the given style in the present icon theme.
+    // The picture kept under this key (all the picture is drawn from
+    // besides the style and the icon theme: its name, size, state and pixel
+    // ratio), drawn from the given style in the present icon theme.
     std::optional<QPixmap> find(const QString &style, const QString &key);
     void keep(const QString &style, const QString &key, const QPixmap &picture);
 
