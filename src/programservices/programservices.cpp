@@ -39,7 +39,7 @@ ProgramServices::Places ProgramServices::userPlaces()
 ProgramServices::ProgramServices(const Places &places) :
     m_settings(places.settingsFile),
     m_session(QFileInfo(places.settingsFile).absolutePath() + QStringLiteral("/session.dat")),
-    m_history(SqliteHistoryStore::pathBeside(places.settingsFile)),
+    m_history(SqliteHistoryStore::pathBeside(places.settingsFile)), m_media(executableFolder()),
     // Not before the settings store is open: loading a library holds every
     // other load in the program, the store's database driver among them.
     m_firstWindowsPrepared(prepareForTheFirstWindows),
