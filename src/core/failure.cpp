@@ -7,6 +7,8 @@
 Failure::Failure(QString description) : m_description(std::move(description)), m_utf8(m_description.toUtf8())
 { }
 
+Failure::~Failure() = default;
+
 std::optional<QString> firstFailure(const Step &body)
 {
     try {

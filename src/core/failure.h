@@ -17,6 +17,9 @@ class Failure : public std::exception
 {
 public:
     explicit Failure(QString description);
+    // Out of line, so that the type's information is made once, in core:
+    // the media module throws the program's Failure, not a copy of it.
+    ~Failure() override;
     QString description() const { return m_description; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 

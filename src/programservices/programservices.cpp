@@ -62,7 +62,7 @@ ProgramServices::ProgramServices(const Places &places) :
         places.profileFolder)),
     m_settings(places.settingsFile),
     m_session(QFileInfo(places.settingsFile).absolutePath() + QStringLiteral("/session.dat")),
-    m_history(SqliteHistoryStore::pathBeside(places.settingsFile)),
+    m_history(SqliteHistoryStore::pathBeside(places.settingsFile)), m_media(executableFolder()),
     m_cookies(std::make_unique<QtCookieStore>(*m_browsers, profileRoot(), cookieSubfolder())),
     m_windows(std::make_unique<WindowRegistry>()), m_errors(std::make_unique<ErrorListReporter>(*m_windows))
 {

@@ -3,18 +3,19 @@
 #pragma once
 
 #include "beat.h"
-#include "audiobeep.h"
 #include "clock.h"
 #include "errorlistreporter.h"
 #include "filedialogs.h"
 #include "filesessionstore.h"
+#include "lazybeep.h"
+#include "lazymediaplayer.h"
+#include "mediamodule.h"
 #include "desktopservices.h"
 #include "qthttpfetch.h"
 #include "messagebox.h"
 #include "networkconnection.h"
 #include "program.h"
 #include "qtcookiestore.h"
-#include "qtmediaplayer.h"
 #include "qtwebbrowserfactory.h"
 #include "services.h"
 #include "shell.h"
@@ -68,8 +69,11 @@ private:
     NetworkConnection m_connection;
     QtHttpFetch m_http;
     Beat m_beat;
-    AudioBeep m_beep;
-    QtMediaPlayer m_player {m_beat};
+    // The real player and beep, loaded from beside the program when it
+    // first plays or beeps.
+    MediaModule m_media;
+    LazyBeep m_beep {m_media};
+    LazyMediaPlayer m_player {m_media, m_beat};
     std::unique_ptr<QtCookieStore> m_cookies;
     std::unique_ptr<WindowRegistry> m_windows;
     std::unique_ptr<ErrorListReporter> m_errors;

@@ -24,8 +24,10 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QtEndian>
 #include <QtTest>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -204,6 +206,45 @@ quint16 closedPort()
     const quint16 port = probe.serverPort();
     probe.close();
     return port;
+}
+
+// A RIFF header written by hand before 16-bit mono samples at 8 kHz.
+void writeTone(const QString &path, int milliseconds)
+{
+    constexpr int rate = 8000;
+    constexpr int frameBytes = 2;
+    const qint32 frames = qint32(qint64(rate) * milliseconds / 1000);
+    QByteArray samples(frames * frameBytes, Qt::Uninitialized);
+    for (qint32 i = 0; i < frames; ++i) {
+        const auto sample = qint16(4000 * std::sin(2 * M_PI * 440 * i / rate));
+        qToLittleEndian(sample, samples.data() + i * frameBytes);
+    }
+    QByteArray header;
+    const auto u32 = [&header](quint32 value) {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        header.append(bytes, 4);
+    };
+    const auto u16 = [&header](quint16 value) {
+        char bytes[2];
+        qToLittleEndian(value, bytes);
+        header.append(bytes, 2);
+    };
+    header.append("RIFF");
+    u32(36 + samples.size());
+    header.append("WAVEfmt ");
+    u32(16);
+    u16(1); // plain samples
+    u16(1); // one channel
+    u32(rate);
+    u32(rate * frameBytes);
+    u16(frameBytes);
+    u16(frameBytes * 8);
+    header.append("data");
+    u32(samples.size());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(header + samples);
 }
 
 int runEngineTest(const std::function<std::unique_ptr<QObject>()> &makeTest, int argc, char **argv)

@@ -108,6 +108,9 @@ QMenu *openPageMenu(WebBrowser *control, QPoint place, int timeoutMs);
 // A loopback port on which nothing listens.
 quint16 closedPort();
 
+// Writes a WAV file of a plain 440 Hz tone that long, for the player.
+void writeTone(const QString &path, int milliseconds);
+
 // Sets up the engine's environment, then makes the application, speaking
 // Portuguese as the program's does, and only then the test object, whose servers need the application's event loop.
 int runEngineTest(const std::function<std::unique_ptr<QObject>()> &makeTest, int argc, char **argv);

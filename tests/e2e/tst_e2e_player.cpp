@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Ombrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "e2esupport.h"
 #include "failure.h"
 #include "fakeservices.h"
 #include "filelists.h"
@@ -10,61 +11,16 @@
 #include "picture1.h"
 #include "qtmediaplayer.h"
 
-#include <QAudioFormat>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr int patience = 20000;
-
-// A WAV file of a plain tone: a RIFF header written by hand before 16-bit
-// mono samples.
-void writeTone(const QString &path, int milliseconds)
-{
-    QAudioFormat format;
-    format.setSampleRate(8000);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    const qint32 frames = format.framesForDuration(qint64(milliseconds) * 1000);
-    QByteArray samples(format.bytesForFrames(frames), Qt::Uninitialized);
-    for (qint32 i = 0; i < frames; ++i) {
-        const auto sample = qint16(4000 * std::sin(2 * M_PI * 440 * i / format.sampleRate()));
-        qToLittleEndian(sample, samples.data() + i * format.bytesPerFrame());
-    }
-    QByteArray header;
-    const auto u32 = [&header](quint32 value) {
-        char bytes[4];
-        qToLittleEndian(value, bytes);
-        header.append(bytes, 4);
-    };
-    const auto u16 = [&header](quint16 value) {
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        header.append(bytes, 2);
-    };
-    header.append("RIFF");
-    u32(36 + samples.size());
-    header.append("WAVEfmt ");
-    u32(16);
-    u16(1); // plain samples
-    u16(format.channelCount());
-    u32(format.sampleRate());
-    u32(format.sampleRate() * format.bytesPerFrame());
-    u16(format.bytesPerFrame());
-    u16(format.bytesPerSample() * 8);
-    header.append("data");
-    u32(samples.size());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(header + samples);
-}
 
 } // namespace
 
