@@ -71,9 +71,16 @@ QString PictureCache::fileOf(const QString &style, const QString &key)
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + hashOf(key) + QStringLiteral(".png");
 }
 
+// In memory for this run: the theme's files do not change meanwhile, its
+// name may.
+QString PictureCache::memoryKey(const QString &style, const QString &key)
+{
+    return style + QLatin1Char('\n') + QIcon::themeName() + QLatin1Char('\n') + key;
+}
+
 std::optional<QPixmap> PictureCache::find(const QString &style, const QString &key)
 {
-    const QString inMemory = style + QLatin1Char('\n') + QIcon::themeName() + QLatin1Char('\n') + key;
+    const QString inMemory = memoryKey(style, key);
     const auto held = m_memory.constFind(inMemory);
     if (held != m_memory.cend())
         return *held;
@@ -90,7 +97,7 @@ std::optional<QPixmap> PictureCache::find(const QString &style, const QString &k
 
 void PictureCache::keep(const QString &style, const QString &key, const QPixmap &picture)
 {
-    m_memory.insert(style + QLatin1Char('\n') + QIcon::themeName() + QLatin1Char('\n') + key, picture);
+    m_memory.insert(memoryKey(style, key), picture);
     const QString file = fileOf(style, key);
     if (file.isEmpty() || picture.isNull())
         return;

@@ -32,11 +32,11 @@ public:
     std::optional<QPixmap> find(const QString &style, const QString &key);
     void keep(const QString &style, const QString &key, const QPixmap &picture);
 
+private:
     // The folder in use for pictures drawn from the given style; empty when
     // they are kept in memory only.
     QString folderFor(const QString &style);
-
-private:
+    static QString memoryKey(const QString &style, const QString &key);
     QString fileOf(const QString &style, const QString &key);
     void removeOtherFolders(const QString &current) const;
 
