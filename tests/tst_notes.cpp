@@ -33,8 +33,9 @@ private slots:
 
     void firstUseShowsAnEmptyNotesWindowBesideTheFrame()
     {
-        QVERIFY(m_frame->Picture2->isHidden());
-        QCOMPARE(m_frame->dockWidgetArea(m_frame->Picture2), Qt::RightDockWidgetArea);
+        QVERIFY(!m_frame->findChild<NotesSideBar *>("Picture2"));
+        QVERIFY(sideBar()->isHidden());
+        QCOMPARE(m_frame->dockWidgetArea(sideBar()), Qt::RightDockWidgetArea);
         m_frame->item("notes")->trigger();
         Form4 *window = notes();
         QVERIFY(window && window->isVisible());
@@ -219,7 +220,7 @@ private:
         start();
     }
     Form4 *notes() const { return qobject_cast<Form4 *>(m_services->windows->find(WindowNames::Form4)); }
-    NotesSideBar *sideBar() const { return m_frame->Picture2; }
+    NotesSideBar *sideBar() const { return m_frame->notesSideBar(); }
     void storeNote(const QString &text) { m_services->settings->write("Zevadori Reduzud", "Notas", "Nota", text); }
     QString storedNote() const { return m_services->settings->read("Zevadori Reduzud", "Notas", "Nota", "<none>"); }
 };

@@ -79,7 +79,8 @@ void Form4::sideBarMode()
     auto *frame = m_services.windows.get<MDIForm1>(WindowNames::MDIForm1);
     if (!frame)
         return;
-    frame->Picture2->show();
-    frame->Picture2->Text1->setPlainText(Text1->toPlainText());
+    NotesSideBar *sideBar = frame->notesSideBar();
+    sideBar->show();
+    sideBar->Text1->setPlainText(Text1->toPlainText());
     WindowRegistry::closeWindow(this);
 }

@@ -158,10 +158,6 @@ MDIForm1::MDIForm1(Services &services, QWidget *parent) :
         move(screen->availableGeometry().center() - rect().center());
     services.windows.setFrameArea(m_area, m_bottomBars);
     createMenus();
-
-    Picture2 = new NotesSideBar(services, this);
-    addDockWidget(Qt::RightDockWidgetArea, Picture2);
-    Picture2->hide();
     connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm1::showActiveChildMenus);
 }
 
@@ -264,9 +260,20 @@ void MDIForm1::load()
     showMaximized();
 }
 
+NotesSideBar *MDIForm1::notesSideBar()
+{
+    if (!m_notes) {
+        m_notes = new NotesSideBar(m_services, this);
+        m_notes->hide();
+        addDockWidget(Qt::RightDockWidgetArea, m_notes);
+    }
+    return m_notes;
+}
+
 void MDIForm1::toggleNotes()
 {
-    Picture2->setVisible(Picture2->isHidden());
+    NotesSideBar *notes = notesSideBar();
+    notes->setVisible(notes->isHidden());
 }
 
 void MDIForm1::chk()

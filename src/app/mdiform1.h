@@ -44,8 +44,9 @@ public:
     // Shows the stored recent addresses as the favourites menu's items, in
     // the order their keys were first stored.
     void LoadRecentURLs();
-    // The notes side bar along the right edge, hidden at start.
-    NotesSideBar *Picture2;
+    // The notes side bar along the right edge, hidden at start. It is made
+    // the first time it is asked for: most starts never show it.
+    NotesSideBar *notesSideBar();
     // Shows or hides the notes side bar ("Notas").
     void toggleNotes();
     // Shows the play bar along the bottom and stores that it is shown.
@@ -71,4 +72,5 @@ private:
     QHash<QString, QMenu *> m_menus;
     QList<QAction *> m_ownMenus;
     QList<QPointer<QAction>> m_childMenus;
+    NotesSideBar *m_notes = nullptr;
 };
