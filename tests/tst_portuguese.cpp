@@ -273,7 +273,6 @@ private slots:
     void zoomTextsSpeakPortuguese()
     {
         setUp();
-        TestServices &services = *m_services;
         MDIForm1 *frame = m_frame;
         auto *browser = frame->findChild<frmBrowser *>();
         QVERIFY(browser);
