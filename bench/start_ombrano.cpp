@@ -36,7 +36,7 @@ int main(int argc, char **argv)
     QTemporaryDir scratch;
     ProgramServices real({scratch.filePath(QStringLiteral("settings.sqlite")),
                           scratch.filePath(QStringLiteral("profile")), executableFolder(),
-                          scratch.filePath(QStringLiteral("data"))});
+                          scratch.filePath(QStringLiteral("data")), pictureCacheFolder()});
     starttimeline::mark(QStringLiteral("services made"));
     const bool frameSize = app.arguments().value(1) == QLatin1String("--frame-size");
     // The frame takes the given size before it is first shown, as the bare
@@ -51,8 +51,10 @@ int main(int argc, char **argv)
                                  window->resize(size);
                          });
     }
-    // The buttons' pictures kept where the program keeps them.
-    MDIForm1 *frame = startOmbrano(real.services(), {.pictureFolder = pictureCacheFolder()});
+    // The buttons' pictures kept where the program keeps them, and read
+    // while the services were made, as the program does.
+    MDIForm1 *frame =
+        startOmbrano(real.services(), {.pictureFolder = pictureCacheFolder(), .pictures = real.firstPictures()});
     if (frameSize) {
         QTimer::singleShot(1000, &app, [frame] {
             std::printf("%dx%d\n", frame->width(), frame->height());

@@ -6,7 +6,6 @@
 #include "programservices.h"
 #include "engineenvironment.h"
 #include "starttimeline.h"
-#include "userfolders.h"
 
 int main(int argc, char **argv)
 {
@@ -16,9 +15,10 @@ int main(int argc, char **argv)
     prepareWebEngineEnvironment();
     Application app(argc, argv);
     starttimeline::mark(QStringLiteral("application made"));
-    ProgramServices real(ProgramServices::userPlaces());
+    const ProgramServices::Places places = ProgramServices::userPlaces();
+    ProgramServices real(places);
     starttimeline::mark(QStringLiteral("services made"));
-    Start start {.notices = real.notices(), .pictureFolder = pictureCacheFolder()};
+    Start start {.notices = real.notices(), .pictureFolder = places.pictureFolder, .pictures = real.firstPictures()};
     // The first argument that is not an option is an address to open.
     const QStringList arguments = app.arguments().mid(1);
     for (const QString &argument : arguments) {

@@ -283,7 +283,9 @@ private slots:
 
     // The pictures the buttons drew are kept between runs and read back
     // as they were, unless the button, its size, the style or the icon
-    // theme differ; a damaged file is drawn again and replaced.
+    // theme differ; a damaged file is drawn again and replaced. Read ahead
+    // (as the program does while it starts), a picture is taken from what
+    // was read, not from its file again.
     void keptPicturesAreDrawnInTheNextRun_data()
     {
         QTest::addColumn<QString>("file");
@@ -291,12 +293,16 @@ private slots:
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("theme");
         QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("readAhead");
         const QString fusion = "Fusion";
-        QTest::newRow("the same button") << "red" << 32 << fusion << QString() << true;
-        QTest::newRow("another size") << "red" << 48 << fusion << QString() << false;
-        QTest::newRow("another style") << "red" << 32 << "Windows" << QString() << false;
-        QTest::newRow("another icon theme") << "red" << 32 << fusion << "another" << false;
-        QTest::newRow("a damaged file") << "damaged" << 32 << fusion << QString() << false;
+        QTest::newRow("the same button") << "red" << 32 << fusion << QString() << true << false;
+        QTest::newRow("another size") << "red" << 48 << fusion << QString() << false << false;
+        QTest::newRow("another style") << "red" << 32 << "Windows" << QString() << false << false;
+        QTest::newRow("another icon theme") << "red" << 32 << fusion << "another" << false << false;
+        QTest::newRow("a damaged file") << "damaged" << 32 << fusion << QString() << false << false;
+        QTest::newRow("the same button, read ahead") << "red" << 32 << fusion << QString() << true << true;
+        QTest::newRow("another size, read ahead") << "red" << 48 << fusion << QString() << false << true;
+        QTest::newRow("a damaged file, read ahead") << "damaged" << 32 << fusion << QString() << false << true;
     }
     void keptPicturesAreDrawnInTheNextRun()
     {
@@ -305,6 +311,7 @@ private slots:
         QFETCH(QString, style);
         QFETCH(QString, theme);
         QFETCH(bool, kept);
+        QFETCH(bool, readAhead);
         QTemporaryDir folder;
         const QString themeBefore = QIcon::themeName();
         const auto restore = qScopeGuard([&themeBefore] {
@@ -329,9 +336,19 @@ private slots:
             changed.write("not a picture");
         }
         changed.close();
+        ReadPictures read;
+        if (readAhead) {
+            read = readKeptPictures(folder.path());
+            // Changed once read: only what was read is red.
+            if (file == "red") {
+                QImage blue(drawn.size(), QImage::Format_ARGB32);
+                blue.fill(Qt::blue);
+                QVERIFY(blue.save(files.first(), "PNG"));
+            }
+        }
 
         // The next run.
-        ImageButton::keepPicturesIn(folder.path());
+        ImageButton::keepPicturesIn(folder.path(), read);
         if (!theme.isEmpty())
             QIcon::setThemeName(theme);
         std::unique_ptr<QStyle> otherStyle(QStyleFactory::create(style));

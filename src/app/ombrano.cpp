@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 #include <QUrl>
 
@@ -71,6 +72,36 @@ void openAddress(Services &services, const QString &address)
 
 } // namespace
 
+namespace {
+
+QList<QImage> readWindowIcon()
+{
+    QList<QImage> pictures;
+    for (const QFileInfo &file : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files)) {
+        QImage picture(file.filePath());
+        if (!picture.isNull())
+            pictures.append(picture);
+    }
+    return pictures;
+}
+
+// Every window of the program, the engine's own included, shows the
+// program's icon, one picture for each size the build put with it.
+void showWindowIcon(const QList<QImage> &pictures)
+{
+    QIcon icon;
+    for (const QImage &picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
+    QGuiApplication::setWindowIcon(icon);
+}
+
+} // namespace
+
+FirstPictures readFirstPictures(const QString &pictureFolder)
+{
+    return {readKeptPictures(pictureFolder), readWindowIcon()};
+}
+
 QString addressFromArgument(const QString &argument)
 {
     const QFileInfo file(argument);
@@ -81,13 +112,8 @@ QString addressFromArgument(const QString &argument)
 
 MDIForm1 *startOmbrano(Services &services, const Start &start)
 {
-    // Every window of the program, the engine's own included, shows the
-    // program's icon, one picture for each size the build put with it.
-    QIcon icon;
-    for (const QFileInfo &picture : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
-        icon.addFile(picture.filePath());
-    QGuiApplication::setWindowIcon(icon);
-    ImageButton::keepPicturesIn(start.pictureFolder);
+    showWindowIcon(start.pictures.windowIcon.isEmpty() ? readWindowIcon() : start.pictures.windowIcon);
+    ImageButton::keepPicturesIn(start.pictureFolder, start.pictures.buttons);
     defineWindows(services);
     keepSession(services);
     if (starttimeline::enabled())

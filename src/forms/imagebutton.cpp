@@ -80,9 +80,9 @@ PictureCache &drawnPictures()
 
 } // namespace
 
-void ImageButton::keepPicturesIn(const QString &folder)
+void ImageButton::keepPicturesIn(const QString &folder, ReadPictures read)
 {
-    drawnPictures().keepIn(folder);
+    drawnPictures().keepIn(folder, std::move(read));
 }
 
 const QIcon &ImageButton::picture() const

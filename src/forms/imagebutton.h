@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "picturecache.h"
+
 #include <QAbstractButton>
 #include <QIcon>
 #include <QRect>
@@ -31,8 +33,9 @@ public:
     QPixmap pixmap() const;
 
     // Where the pictures the buttons draw are kept from one run to the
-    // next; empty (as at first) keeps them for this run only.
-    static void keepPicturesIn(const QString &folder);
+    // next; empty (as at first) keeps them for this run only. The pictures
+    // of that folder read already (readKeptPictures) are drawn from there.
+    static void keepPicturesIn(const QString &folder, ReadPictures read = {});
 
     QSize sizeHint() const override;
 

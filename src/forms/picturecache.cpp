@@ -42,11 +42,32 @@ QString iconThemeFingerprint()
     return parts.join(QLatin1Char('\n'));
 }
 
-void PictureCache::keepIn(const QString &folder)
+ReadPictures readKeptPictures(const QString &folder)
+{
+    // A few dozen small pictures at most: a folder holding more than this
+    // was not filled by the buttons, and is not read ahead.
+    constexpr int most = 256;
+    ReadPictures read;
+    if (folder.isEmpty())
+        return read;
+    for (const QFileInfo &kept : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo &file : QDir(kept.filePath()).entryInfoList({QStringLiteral("*.png")}, QDir::Files)) {
+            if (read.size() >= most)
+                return read;
+            QImage image;
+            if (image.load(file.filePath(), "PNG"))
+                read.insert(file.absoluteFilePath(), image);
+        }
+    }
+    return read;
+}
+
+void PictureCache::keepIn(const QString &folder, ReadPictures read)
 {
     m_folder = folder;
     m_folderOfStyle.clear();
     m_memory.clear();
+    m_read = std::move(read);
 }
 
 QString PictureCache::folderFor(const QString &style)
@@ -85,8 +106,8 @@ std::optional<QPixmap> PictureCache::find(const QString &style, const QString &k
     if (held != m_memory.cend())
         return *held;
     const QString file = fileOf(style, key);
-    QImage image;
-    if (file.isEmpty() || !image.load(file, "PNG"))
+    QImage image = file.isEmpty() ? QImage() : m_read.take(QFileInfo(file).absoluteFilePath());
+    if (file.isEmpty() || (image.isNull() && !image.load(file, "PNG")))
         return std::nullopt;
     QPixmap picture = QPixmap::fromImage(image);
     const qreal ratio = image.text(ratioText).toDouble();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -19,12 +20,17 @@
 // from (the icon theme's name and the dates of its index files, the style,
 // Qt's version): a change of any of them starts a new folder and the old
 // ones are removed. Each picture keeps its pixel ratio in its file.
+// Pictures read from their files ahead of their first use, by file.
+using ReadPictures = QHash<QString, QImage>;
+
 class PictureCache
 {
 public:
     // Where the pictures are kept from now on; empty keeps them in memory
-    // only. Forgets the pictures held in memory.
-    void keepIn(const QString &folder);
+    // only. Forgets the pictures held in memory. Pictures already read from
+    // the folder (readKeptPictures) are taken from there instead of their
+    // files.
+    void keepIn(const QString &folder, ReadPictures read = {});
 
     // The picture kept under this key (all the picture is drawn from
     // besides the style and the icon theme: its name, size, state and pixel
@@ -43,7 +49,13 @@ private:
     QString m_folder;
     QHash<QString, QString> m_folderOfStyle;
     QHash<QString, QPixmap> m_memory;
+    ReadPictures m_read;
 };
+
+// Every picture kept in the folder, read from its file; safe on any thread,
+// so that the files are read while the program starts rather than when the
+// first window is drawn.
+ReadPictures readKeptPictures(const QString &folder);
 
 // What the pictures of the present icon theme are drawn from, as text: its
 // name and those of the themes it falls back to, with the dates of their

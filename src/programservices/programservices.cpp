@@ -48,13 +48,16 @@ void prepareForTheFirstWindows()
 ProgramServices::Places ProgramServices::userPlaces()
 {
     return {SqliteSettingsStore::defaultPath(), cookieFolder(), executableFolder(),
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), pictureCacheFolder()};
 }
 
 ProgramServices::ProgramServices(const Places &places) :
     // Started before the engine, which mostly waits for its helper
     // processes while it starts; the thread works meanwhile.
-    m_firstWindowsPrepared(prepareForTheFirstWindows),
+    m_firstWindowsPrepared([this, folder = places.pictureFolder] {
+        prepareForTheFirstWindows();
+        m_firstPictures = readFirstPictures(folder);
+    }),
     m_browsers(std::make_unique<QtWebBrowserFactory>(
         m_openBrowsers, m_dialogs, m_messages,
         QtWebBrowserFactory::Pages {places.programFolder + QStringLiteral("/SysFiles/") + product::welcomePage(),

@@ -14,6 +14,7 @@
 #include "qthttpfetch.h"
 #include "messagebox.h"
 #include "networkconnection.h"
+#include "ombrano.h"
 #include "program.h"
 #include "qtcookiestore.h"
 #include "qtwebbrowserfactory.h"
@@ -36,6 +37,7 @@ public:
         QString profileFolder; // the web engine's profile (cookies among it)
         QString programFolder; // the folder holding SysFiles
         QString userDataFolder; // the user's data folder, used when the program folder cannot be written
+        QString pictureFolder = {}; // where the image buttons' pictures are kept; empty: nowhere
     };
     // The user's own places, as the program uses them.
     static Places userPlaces();
@@ -46,12 +48,15 @@ public:
     Services &services() { return *m_services; }
     // What the user should learn at start-up about the services' state.
     QStringList notices() const;
+    // The pictures the first windows draw, read while the services were made.
+    const FirstPictures &firstPictures() const { return m_firstPictures; }
 
 private:
     // What the engine's profile is made with comes first.
     QtMessageBox m_messages;
     QtFileDialogs m_dialogs;
     OpenBrowsers m_openBrowsers;
+    FirstPictures m_firstPictures;
     // Started just before the engine, and runs while it starts (see the
     // constructor). Joined on the way out too, should making the rest fail:
     // a thread still running when its object goes would end the program.
