@@ -70,10 +70,6 @@ void openAddress(Services &services, const QString &address)
     reportFailure(services.errors, [&services, &address] { openInDefaultBrowser(services.windows, address); });
 }
 
-} // namespace
-
-namespace {
-
 QList<QImage> readWindowIcon()
 {
     QList<QImage> pictures;

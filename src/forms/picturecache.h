@@ -9,6 +9,9 @@
 
 #include <optional>
 
+// Pictures read from their files ahead of their first use, by file.
+using ReadPictures = QHash<QString, QImage>;
+
 // Pictures as the image buttons drew them, kept in memory and, once given a
 // folder, on disk from one run to the next. Finding a picture the first time
 // costs the first window's paint some ten milliseconds: the desktop's icon
@@ -20,9 +23,6 @@
 // from (the icon theme's name and the dates of its index files, the style,
 // Qt's version): a change of any of them starts a new folder and the old
 // ones are removed. Each picture keeps its pixel ratio in its file.
-// Pictures read from their files ahead of their first use, by file.
-using ReadPictures = QHash<QString, QImage>;
-
 class PictureCache
 {
 public:
