@@ -1,0 +1,55 @@
+# SPDX-FileCopyrightText: 2026 Ombrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Qt's headers took most of each file's compile time: every test includes
+# the whole of Qt Core through <QtTest>, and nearly every window the same
+# widgets. They are parsed once per group of targets into a precompiled
+# header, which the group's other targets reuse.
+#
+# GCC takes a precompiled header only where it is used with the flags it was
+# made with and the same definitions of the macros its headers look at
+# (-Winvalid-pch says when it does not). So a group holds targets alike in
+# those: the libraries, the window tests, the engine tests, the
+# measurements; Qt Test defines each test's folder for its headers, so the
+# tests of one folder form one group. A source that must see the system's
+# headers under settings of its own is left out with
+# SKIP_PRECOMPILE_HEADERS.
+#
+# Only Qt's and the standard library's headers go in, which never change
+# with the program's code; their code is the same whichever file includes
+# them first. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them, which
+# shows a file that forgot to include one of Qt's.
+
+# The widgets most windows include, and what they stand on.
+set(OMBRANO_WIDGET_HEADERS
+  <algorithm> <functional> <memory> <optional> <utility>
+  <QAction> <QApplication> <QCloseEvent> <QComboBox> <QDateTime> <QDir> <QFileInfo>
+  <QGroupBox> <QHash> <QKeyEvent> <QLabel> <QLineEdit> <QMdiArea> <QMdiSubWindow>
+  <QMenu> <QMessageBox> <QPlainTextEdit> <QPointer> <QPushButton> <QString>
+  <QStringList> <QTimer> <QUrl> <QVBoxLayout> <QWidget>)
+
+# The window tests: the widgets and Qt Test, which brings all of Qt Core.
+set(OMBRANO_TEST_HEADERS ${OMBRANO_WIDGET_HEADERS} <QTemporaryDir> <QtTest>)
+
+# The tests of the real engine: those, its page and view, and the server
+# they load pages from.
+set(OMBRANO_E2E_HEADERS ${OMBRANO_TEST_HEADERS}
+  <QHttpServer> <QHttpServerRequest> <QHttpServerResponse> <QSslCertificate> <QSslKey>
+  <QWebEnginePage> <QWebEngineProfile> <QWebEngineView>)
+
+# Gives each target the group's precompiled header: the group's first
+# target makes it from the headers given, the others reuse that one.
+#   ombrano_precompiled_headers(GROUP <name> HEADERS <header>... TARGETS <target>...)
+function(ombrano_precompiled_headers)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "GROUP" "HEADERS;TARGETS")
+  get_property(maker GLOBAL PROPERTY OMBRANO_PCH_${arg_GROUP})
+  foreach(target ${arg_TARGETS})
+    if(maker)
+      target_precompile_headers(${target} REUSE_FROM ${maker})
+    else()
+      target_precompile_headers(${target} PRIVATE ${arg_HEADERS})
+      set(maker ${target})
+      set_property(GLOBAL PROPERTY OMBRANO_PCH_${arg_GROUP} ${maker})
+    endif()
+  endforeach()
+endfunction()
