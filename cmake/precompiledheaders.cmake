@@ -39,11 +39,18 @@ set(OMBRANO_E2E_HEADERS ${OMBRANO_TEST_HEADERS}
 
 # Gives each target the group's precompiled header: the group's first
 # target makes it from the headers given, the others reuse that one.
-#   ombrano_precompiled_headers(GROUP <name> HEADERS <header>... TARGETS <target>...)
+# NO_MOC_FILE leaves out the target's file of moc's output for its headers,
+# which a test, whose one source includes its own, has empty: reading the
+# header would be all of its compile time.
+#   ombrano_precompiled_headers(GROUP <name> HEADERS <header>... TARGETS <target>... [NO_MOC_FILE])
 function(ombrano_precompiled_headers)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "GROUP" "HEADERS;TARGETS")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "NO_MOC_FILE" "GROUP" "HEADERS;TARGETS")
   get_property(maker GLOBAL PROPERTY OMBRANO_PCH_${arg_GROUP})
   foreach(target ${arg_TARGETS})
+    if(arg_NO_MOC_FILE)
+      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                  TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
     if(maker)
       target_precompile_headers(${target} REUSE_FROM ${maker})
     else()
