@@ -24,9 +24,8 @@ PACKAGES=(
 # Only needed to use the program on a desktop: opening files, the help, and
 # the player's wma and asf files (plugins-ugly) and mpg files (plugins-bad).
 DESKTOP_PACKAGES=(xdg-utils kchmviewer gstreamer1.0-plugins-ugly gstreamer1.0-plugins-bad)
-# Only needed by the tests: the fuzz targets are built with clang's libFuzzer,
-# and the tests link faster with lld.
-TEST_PACKAGES=(clang libclang-rt-14-dev lld)
+# Only needed by the tests: the fuzz targets are built with clang's libFuzzer.
+TEST_PACKAGES=(clang libclang-rt-14-dev)
 # Only needed by the measurements: a window manager, so that the program's
 # frame and the bare view really open maximised as on a desktop.
 BENCH_PACKAGES=(openbox)
