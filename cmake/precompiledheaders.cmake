@@ -7,12 +7,13 @@
 # header, which the group's other targets reuse.
 #
 # GCC takes a precompiled header only where it is used with the flags it was
-# made with and the same definitions of the macros its headers look at
-# (-Winvalid-pch says when it does not). So a group holds targets alike in
-# those: the libraries, the window tests, the engine tests, the
-# measurements; Qt Test defines each test's folder for its headers, so the
-# tests of one folder form one group. A source that must see the system's
-# headers under settings of its own is left out with
+# made with, every macro defined when it was made defined the same way, and
+# no other macro its headers look at defined (-Winvalid-pch says when it
+# does not). So a group's first target defines no Qt module's macro that
+# another lacks: the libraries, the window tests, the engine tests and the
+# measurements over the engine each form a group, and since Qt Test defines
+# each test's folder, the tests of one folder. A source that must see the
+# system's headers under settings of its own is left out with
 # SKIP_PRECOMPILE_HEADERS.
 #
 # Only Qt's and the standard library's headers go in, which never change
