@@ -41,8 +41,8 @@ set(OMBRANO_E2E_HEADERS ${OMBRANO_TEST_HEADERS}
 # Gives each target the group's precompiled header: the group's first
 # target makes it from the headers given, the others reuse that one.
 # NO_MOC_FILE leaves out the target's file of moc's output for its headers,
-# which a test, whose one source includes its own, has empty: reading the
-# header would be all of its compile time.
+# which a test or a measurement, whose source includes its own, has empty:
+# reading the header would be all of its compile time.
 #   ombrano_precompiled_headers(GROUP <name> HEADERS <header>... TARGETS <target>... [NO_MOC_FILE])
 function(ombrano_precompiled_headers)
   cmake_parse_arguments(PARSE_ARGV 0 arg "NO_MOC_FILE" "GROUP" "HEADERS;TARGETS")
