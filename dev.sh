@@ -51,8 +51,15 @@ install_missing() {
 }
 
 build() {
-  # A compiler cache, where there is one, makes a second build quick.
-  command -v ccache >/dev/null && set -- -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
+  # A compiler cache, where there is one, makes a second build quick. It
+  # caches the files compiled with a precompiled header
+  # (cmake/precompiledheaders.cmake) only with these allowances: the header
+  # is made by the same build just before the files that use it, and the
+  # cache cannot tell which of a file's macros went into the header.
+  if command -v ccache >/dev/null; then
+    set -- -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
+    export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+  fi
   cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$BUILD" --parallel "$(nproc)"
 }
