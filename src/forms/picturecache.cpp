@@ -106,8 +106,10 @@ std::optional<QPixmap> PictureCache::find(const QString &style, const QString &k
     if (held != m_memory.cend())
         return *held;
     const QString file = fileOf(style, key);
-    QImage image = file.isEmpty() ? QImage() : m_read.take(QFileInfo(file).absoluteFilePath());
-    if (file.isEmpty() || (image.isNull() && !image.load(file, "PNG")))
+    if (file.isEmpty())
+        return std::nullopt;
+    QImage image = m_read.take(QFileInfo(file).absoluteFilePath());
+    if (image.isNull() && !image.load(file, "PNG"))
         return std::nullopt;
     QPixmap picture = QPixmap::fromImage(image);
     const qreal ratio = image.text(ratioText).toDouble();
